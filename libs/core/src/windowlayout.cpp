@@ -83,6 +83,10 @@ void WindowLayout::setupLayout(QWindow* applicationWindow, const QJSValue& closi
     useExtensionIconStyle();
     QWidget* container = QWidget::createWindowContainer(applicationWindow);
     container->setMinimumSize(containerMinimum(applicationWindow->size()));
+    // The main window hands its keyboard focus to its only focusable widget whenever it becomes
+    // active, and the container passes it on to the QML window. Without this the keys went to
+    // the native window, which has no use for them, until a click in the view.
+    container->setFocusPolicy(Qt::StrongFocus);
 
     m_mainWindow = new CustomQMainWindow(closingCallback);
     for (QObject* entry : menuEntries(applicationWindow)) {

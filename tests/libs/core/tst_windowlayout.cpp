@@ -147,6 +147,22 @@ private slots:
         QVERIFY(window->flags().testFlag(Qt::FramelessWindowHint));
     }
 
+    // Whenever the main window becomes active, the keys go to the QML window inside it, not to
+    // the native window around it.
+    void activeMainWindowHandsTheKeysToTheQmlWindow()
+    {
+        auto window = createWindow(*engine);
+        QVERIFY(window);
+        WindowLayout::instance()->setupLayout(window.get(), QJSValue());
+        QVERIFY(QTest::qWaitFor([&window] { return QGuiApplication::focusWindow() == window.get(); }));
+        QWindow other;
+        other.show();
+        other.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        WindowLayout::instance()->mainWindow()->activateWindow();
+        QVERIFY(QTest::qWaitFor([&window] { return QGuiApplication::focusWindow() == window.get(); }));
+    }
+
     void secondSetupKeepsTheFirstMainWindow()
     {
         auto window = createWindow(*engine);
