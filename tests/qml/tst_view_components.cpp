@@ -327,6 +327,32 @@ private slots:
         QVERIFY(harness->waitFor([dialog] { return !dialog->property("visible").toBool(); }));
     }
 
+    // Escape leaves a window dialog as its view's "Abbruch" does, but a pop-up of the view that
+    // Escape closes goes first.
+    void escapeClosesAWindowDialog()
+    {
+        auto* dialog = qobject_cast<QQuickWindow*>(
+            harness->load(QStringLiteral("components/WindowDialog.qml"), {{"source", "qrc:/fixtures/PopUpView.qml"}}));
+        QVERIFY(dialog);
+        dialog->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QObject* view = dialog->property("item").value<QObject*>();
+        QVERIFY(view);
+        auto* popup = view->findChild<QObject*>(QStringLiteral("viewPopup"));
+        QVERIFY(popup);
+        QVERIFY(QMetaObject::invokeMethod(popup, "open"));
+        QVERIFY(harness->waitFor([popup] { return popup->property("opened").toBool(); }));
+
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QVERIFY(harness->waitFor([popup] { return !popup->property("visible").toBool(); }));
+        QVERIFY(dialog->isVisible());
+        QVERIFY(!view->property("wasLeft").toBool());
+
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QVERIFY(harness->waitFor([dialog] { return !dialog->isVisible(); }));
+        QVERIFY(view->property("wasLeft").toBool());
+    }
+
     void escapeClosesAnEmptyPopUp()
     {
         QObject* popup = harness->load(QStringLiteral("components/DefaultEmptyPopUp.qml"));
