@@ -201,12 +201,12 @@ set(tarvino_qml_components
   DefaultPopUp DefaultProgressBar DefaultRadioButton DefaultScrollIndicator DefaultSpinBox
   DefaultSwitch DefaultTab DefaultTabView DefaultText DefaultTextArea DefaultTextField
   DefaultTextWithMetrics DefaultToolTip DefaultTumbler DesignText EditableCalendarDisplay
-  EditableTimePicker EditableYearPicker FileBrowser FilePicker HapticIcon IconToogleButton
-  InfoPopUp LabelButton LanguageCombobox LuxValuePicker LuxValueSelector MessagePopUp
-  NotImplementedYetPopUp OldTimePicker PopUp RepeatedArea ShapeLoader SingleNumberPicker SvgIcon
-  SyncArrow SyncArrowAnimation TabSubView TimePicker TimePickerColumnItem TitledSection ToggleButton
-  ToolbarScrollIndicator TumblerNumberPicker TumblerTimePicker WeekPicker WeekPickerButton
-  WindowDialog YearPicker)
+  EditableTimePicker EditableYearPicker FileBrowser FilePicker FocusFollower FocusFrame HapticIcon
+  IconToogleButton InfoPopUp ItemButton LabelButton LanguageCombobox LuxValuePicker
+  LuxValueSelector MessagePopUp NotImplementedYetPopUp OldTimePicker PopUp RepeatedArea
+  ShapeLoader SingleNumberPicker SvgIcon SyncArrow SyncArrowAnimation TabSubView TimePicker
+  TimePickerColumnItem TitledSection ToggleButton ToolbarScrollIndicator TumblerNumberPicker
+  TumblerTimePicker WeekPicker WeekPickerButton WindowDialog YearPicker)
 foreach(component IN LISTS tarvino_qml_components)
   list(APPEND tarvino_qml_files components/${component}.qml)
 endforeach()

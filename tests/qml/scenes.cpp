@@ -914,6 +914,11 @@ bool photographComponents(ViewHarness& harness, const QDir& output)
 {
     if (!harness.load(QStringLiteral("qrc:/gallery/ComponentGallery.qml")))
         return false;
+    // The focus frame shows on a button that Tab reached.
+    QQuickItem* focused = harness.findByName(QStringLiteral("focusedButton"));
+    if (!focused || !QTest::qWaitForWindowActive(harness.window()))
+        return false;
+    focused->forceActiveFocus(Qt::TabFocusReason);
     return save(photographItemScene(harness.window()), output.filePath(QStringLiteral("components.png")));
 }
 

@@ -21,6 +21,14 @@ MainController& ViewFixture::main()
     return MainController::instance();
 }
 
+QString ViewFixture::describe(const QQuickItem* item)
+{
+    QString name = item->objectName();
+    if (name.isEmpty())
+        name = item->property("text").toString();
+    return QStringLiteral("%1 \"%2\"").arg(QLatin1String(item->metaObject()->className()), name);
+}
+
 QQuickItem* ViewFixture::item(const QString& name) const
 {
     return harness->findByName(name);

@@ -25,6 +25,9 @@ protected:
     static int model(const QString& name);
     static MainController& main();
 
+    // The item's type and objectName (or text), for messages.
+    static QString describe(const QQuickItem* item);
+
     // The first visible item of this objectName, its text, a click on it.
     QQuickItem* item(const QString& name) const;
     QString textOf(const QString& name) const;

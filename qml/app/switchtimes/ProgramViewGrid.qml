@@ -138,6 +138,7 @@ Item {
             Item { Layout.fillWidth: true }
             ClickableIcon {
                 objectName: "zoomOutButton"
+                activeFocusOnTab: true
                 source: Icons.minus
                 enabled: gridView.zoomIndex < gridView.zoomSteps.length - 1
                 onClicked: gridView.zoomTo(gridView.zoomIndex + 1)
@@ -148,6 +149,7 @@ Item {
             }
             ClickableIcon {
                 objectName: "zoomInButton"
+                activeFocusOnTab: true
                 source: Icons.plus
                 enabled: gridView.zoomIndex > 0
                 onClicked: gridView.zoomTo(gridView.zoomIndex - 1)
