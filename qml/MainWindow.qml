@@ -140,11 +140,13 @@ ApplicationWindow {
     function openWindowDialog(view, properties, minimumWidth, windowProperties) {
         if (!windowDialogComponent)
             windowDialogComponent = Qt.createComponent("components/WindowDialog.qml")
+        // Never narrower than the dialog's own minimum, however narrow the main window is.
+        const minimum = Math.max(minimumWidth || 0, 350)
         const dialog = windowDialogComponent.createObject(null, Object.assign({
             source: view,
             properties: properties || {},
-            minimumWidth: Math.max(minimumWidth || 0, 350),
-            width: Math.max(minimumWidth || 0, window.width * 0.5)
+            minimumWidth: minimum,
+            width: Math.max(minimum, window.width * 0.5)
         }, windowProperties || {}))
         windowDialogs = windowDialogs.concat([dialog])
         dialog.closing.connect(() => {

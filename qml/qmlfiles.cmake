@@ -201,7 +201,7 @@ set(tarvino_qml_components
   DefaultPopUp DefaultProgressBar DefaultRadioButton DefaultScrollIndicator DefaultSpinBox
   DefaultSwitch DefaultTab DefaultTabView DefaultText DefaultTextArea DefaultTextField
   DefaultTextWithMetrics DefaultToolTip DefaultTumbler DesignText EditableCalendarDisplay
-  EditableTimePicker EditableYearPicker FileBrowser FilePicker FocusFollower FocusFrame HapticIcon
+  EditableTimePicker EditableYearPicker FileBrowser FilePicker FocusFollower FocusFrame FormGrid HapticIcon
   IconToogleButton InfoPopUp ItemButton LabelButton LanguageCombobox LuxValuePicker
   LuxValueSelector MessagePopUp NotImplementedYetPopUp OldTimePicker PopUp RepeatedArea
   ShapeLoader SingleNumberPicker SvgIcon SyncArrow SyncArrowAnimation TabSubView TimePicker

@@ -884,6 +884,29 @@ bool photographPhoneAstroPages(ViewHarness& harness, QQuickWindow*, const QDir& 
     return saved;
 }
 
+// The phone's layout in a window of 405 x 761: the stored projects with their scrolling bar, the
+// device settings from "Zeit/Datum" on and the application settings as a page.
+bool photographPhoneLayout(ViewHarness& harness, QQuickWindow* window, const QDir& output)
+{
+    MainController& main = MainController::instance();
+    bool saved = createHomeProjects(main, 4);
+    harness.setPhoneLayout(true);
+    core::WindowLayout::instance()->setWindowSize(QSize(405, 878 - window->height() + 761));
+    saved &= ViewHarness::waitFor([window] { return window->size() == QSize(405, 761); });
+    saved &= showView(harness, window, HomeScreenView);
+    saved &= save(photographMainWindow(), output.filePath(QStringLiteral("phone-home.png")));
+    saved &= showView(harness, window, 8);
+    saved &= save(photographMainWindow(), output.filePath(QStringLiteral("phone-settings.png")));
+    saved &= main.createProject(102, QStringLiteral("Halle 7")) && showView(harness, window, 2);
+    saved &= showsSettled(harness, QStringLiteral("projectTabs"));
+    harness.findByName(QStringLiteral("projectTabs"))->setProperty("currentIndex", 1);
+    saved &= showsSettled(harness, QStringLiteral("dateTimeSettings"));
+    saved &= save(photographMainWindow(), output.filePath(QStringLiteral("phone-datetime.png")));
+    closeShownProject(harness);
+    harness.setPhoneLayout(false);
+    return saved;
+}
+
 // The home list and the program view of a week in Greek and in Hebrew, whose views run right
 // to left; the language is switched at run time, as the settings view does.
 bool photographLanguageViews(ViewHarness& harness, QQuickWindow* window, const QDir& output)
@@ -1004,6 +1027,7 @@ int main(int argc, char* argv[])
     saved &= run("photographExtraProgramList", photographExtraProgramList, output);
     saved &= run("photographAstroLocation", photographAstroLocation, output, windowOf(QSize(768, 550)));
     saved &= run("photographPhoneAstroPages", photographPhoneAstroPages, output);
+    saved &= run("photographPhoneLayout", photographPhoneLayout, output);
     saved &= run("photographLanguageViews", photographLanguageViews, output);
     return saved ? 0 : 1;
 }

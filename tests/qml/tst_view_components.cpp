@@ -78,7 +78,7 @@ private slots:
         QTest::addColumn<QString>("component");
         QTest::addColumn<QString>("language");
         const QStringList files = QDir(Components).entryList({QStringLiteral("*.qml")}, QDir::Files);
-        QCOMPARE(files.size(), 70);
+        QCOMPARE(files.size(), 71);
         for (const QString& language : {QStringLiteral("de"), QStringLiteral("he")}) {
             for (const QString& file : files) {
                 const QString component = QFileInfo(file).baseName();

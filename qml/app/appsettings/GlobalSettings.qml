@@ -83,6 +83,12 @@ Item {
     implicitHeight: column.implicitHeight + 2 * Metrics.middleMargin
     Component.onCompleted: reset()
 
+    // A label wraps where the phone puts it over its field, in the whole width.
+    component RowLabel: DefaultText {
+        Layout.fillWidth: !ZorvikUtils.tabletLayout
+        wrapMode: Text.WordWrap
+    }
+
     ClickOutsideLoseFocus {}
 
     Timer {
@@ -97,13 +103,10 @@ Item {
         anchors.margins: Metrics.middleMargin
         spacing: Metrics.middleMargin
 
-        GridLayout {
+        FormGrid {
             Layout.fillWidth: true
-            columns: 2
-            columnSpacing: Metrics.largeMargin
-            rowSpacing: Metrics.margin
 
-            DefaultText {
+            RowLabel {
                 objectName: "languageLabel"
                 text: bindTr("GlobalSettings", "Sprache")
             }
@@ -118,7 +121,7 @@ Item {
                 }
             }
 
-            DefaultText {
+            RowLabel {
                 text: bindTr("GlobalSettings", "Datumsformat")
             }
             DefaultCombobox {
@@ -133,7 +136,7 @@ Item {
                 }
             }
 
-            DefaultText {
+            RowLabel {
                 text: bindTr("GlobalSettings", "Erster Tag der Woche")
             }
             DefaultCombobox {
@@ -148,7 +151,7 @@ Item {
                 }
             }
 
-            DefaultText {
+            RowLabel {
                 text: bindTr("GlobalSettings", "Töne")
                 visible: platformService.canNotify
             }
@@ -162,7 +165,7 @@ Item {
                 }
             }
 
-            DefaultText {
+            RowLabel {
                 text: bindTr("GlobalSettings", "Vibration")
                 visible: platformService.canVibrate
             }
@@ -176,7 +179,7 @@ Item {
                 }
             }
 
-            DefaultText {
+            RowLabel {
                 text: bindTr("GlobalSettings", "Automatische Synchronisierung von Datum und Uhrzeit")
                 visible: settingsForm.showSyncRows
             }
@@ -190,7 +193,7 @@ Item {
                 }
             }
 
-            DefaultText {
+            RowLabel {
                 text: bindTr("GlobalSettings", "Automatische Sprachsynchronisation")
                 visible: settingsForm.showSyncRows
             }
@@ -204,7 +207,7 @@ Item {
                 }
             }
 
-            DefaultText {
+            RowLabel {
                 text: bindTr("GlobalSettings", "Verbindungscodes")
                 visible: settingsForm.showHidden
             }
@@ -224,7 +227,7 @@ Item {
                 }
             }
 
-            DefaultText {
+            RowLabel {
                 text: bindTr("GlobalSettings", "Modus Fehlerbeseitigung")
                 visible: settingsForm.showHidden
             }
@@ -238,7 +241,7 @@ Item {
                 }
             }
 
-            DefaultText {
+            RowLabel {
                 text: bindTr("Cloud", "Cloud-Adresse")
                 visible: settingsForm.showHidden
             }
@@ -252,7 +255,7 @@ Item {
                 onEditingFinished: settingsForm.edited()
             }
 
-            DefaultText {
+            RowLabel {
                 text: bindTr("GlobalSettings", "Software-Update Adresse")
                 visible: settingsForm.showHidden
             }
@@ -268,7 +271,7 @@ Item {
                 }
             }
 
-            DefaultText {
+            RowLabel {
                 text: bindTr("GlobalSettings", "Immer Updates online suchen")
                 visible: settingsForm.showHidden
             }

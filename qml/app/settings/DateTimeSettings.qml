@@ -13,16 +13,14 @@ SettingsSection {
     title: bindTr("Program settings", "Zeit/Datum")
     visible: project.hasDateTimeSettings && !project.hasRestrictedSettings
 
-    GridLayout {
+    FormGrid {
         Layout.fillWidth: true
-        columns: 2
-        columnSpacing: Metrics.largeMargin
-        rowSpacing: Metrics.margin
 
         DefaultText { text: bindTr("Program settings", "Zeitformat") }
         DefaultCombobox {
             objectName: "timeFormatChoice"
-            Layout.preferredWidth: 300
+            Layout.fillWidth: true
+            Layout.maximumWidth: 300
             model: SettingsProvider.timeFormat
             currentIndex: section.project.timeFormat
             onActivated: index => section.project.timeFormat = index
@@ -31,7 +29,8 @@ SettingsSection {
         DefaultText { text: bindTr("Program settings", "Datumsformat") }
         DefaultCombobox {
             objectName: "dateFormatChoice"
-            Layout.preferredWidth: 300
+            Layout.fillWidth: true
+            Layout.maximumWidth: 300
             model: SettingsProvider.dateFormat
             textRole: "text"
             currentIndex: section.project.dateFormat
@@ -41,7 +40,8 @@ SettingsSection {
         DefaultText { text: bindTr("Program settings", "Erster Tag der Woche") }
         DefaultCombobox {
             objectName: "firstDayChoice"
-            Layout.preferredWidth: 300
+            Layout.fillWidth: true
+            Layout.maximumWidth: 300
             model: SettingsProvider.weekDays
             textRole: "text"
             currentIndex: section.project.firstDayOfWeek
@@ -54,7 +54,8 @@ SettingsSection {
         }
         DefaultCombobox {
             objectName: "easterRuleChoice"
-            Layout.preferredWidth: 300
+            Layout.fillWidth: true
+            Layout.maximumWidth: 300
             visible: section.project.hasEasterRule
             model: SettingsProvider.easterRule
             currentIndex: section.project.easterRule
