@@ -87,6 +87,7 @@ void WindowLayout::setupLayout(QWindow* applicationWindow, const QJSValue& closi
     // active, and the container passes it on to the QML window. Without this the keys went to
     // the native window, which has no use for them, until a click in the view.
     container->setFocusPolicy(Qt::StrongFocus);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &WindowLayout::keepKeysInView);
 
     m_mainWindow = new CustomQMainWindow(closingCallback);
     for (QObject* entry : menuEntries(applicationWindow)) {
@@ -110,6 +111,18 @@ void WindowLayout::activate()
         return;
     m_mainWindow->activateWindow();
     m_applicationWindow->requestActivate();
+}
+
+// The native window can also become the focus window after the QML window did, as when the
+// window system activates it late; it is active already, so the container hears of nothing.
+void WindowLayout::keepKeysInView(QWindow* focusWindow)
+{
+    if (!m_mainWindow || !m_applicationWindow || focusWindow != m_mainWindow->windowHandle())
+        return;
+    // The menu bar keeps the keys while the user walks its menus.
+    const QWidget* holder = m_mainWindow->focusWidget();
+    if (!holder || holder == m_mainWindow->centralWidget())
+        m_applicationWindow->requestActivate();
 }
 
 void WindowLayout::registerDialog(QQuickWindow* window)

@@ -161,6 +161,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&other));
         WindowLayout::instance()->mainWindow()->activateWindow();
         QVERIFY(QTest::qWaitFor([&window] { return QGuiApplication::focusWindow() == window.get(); }));
+        // The window system activates the native window once more, after the QML window.
+        WindowLayout::instance()->mainWindow()->windowHandle()->requestActivate();
+        QTest::qWait(50);
+        QVERIFY(QTest::qWaitFor([&window] { return QGuiApplication::focusWindow() == window.get(); }));
     }
 
     void secondSetupKeepsTheFirstMainWindow()

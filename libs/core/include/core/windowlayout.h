@@ -46,6 +46,7 @@ public:
 private:
     WindowLayout() = default;
     void activate();
+    void keepKeysInView(QWindow* focusWindow);
 
     QPointer<CustomQMainWindow> m_mainWindow;
     QPointer<QWindow> m_applicationWindow;
