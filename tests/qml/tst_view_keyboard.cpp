@@ -9,22 +9,16 @@
 #include <core/customqmainwindow.h>
 #include <core/windowlayout.h>
 
-#include "calendarsettings.h"
 #include "maincontroller.h"
 #include "projectcontentcontroller.h"
 #include "switchtimesviewcontroller.h"
 #include "viewfixture.h"
 
 // The program driven by the keyboard alone, in its main window: Tab reaches every control that a
-// mouse can use, each shows that it has the focus, and Escape leaves a window dialog.
+// mouse can use and each shows that it has the focus; a pop-up opened before the window became
+// active takes the keys.
 
 namespace {
-
-QQuickItem* focusedItem()
-{
-    auto* window = qobject_cast<QQuickWindow*>(QGuiApplication::focusWindow());
-    return window ? window->activeFocusItem() : nullptr;
-}
 
 // The controls a mouse can use below `root`: the buttons, choices and fields of Qt Quick
 // Controls, and the items whose mouse area shows the pointing hand.

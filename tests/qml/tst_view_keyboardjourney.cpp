@@ -23,26 +23,16 @@
 // From the first start to a saved project by the keyboard alone: the terms, the creation form,
 // a switch time in the table, a menu by its accelerator, the application settings and saving.
 
-namespace {
-
-QQuickItem* focusedItem()
-{
-    auto* window = qobject_cast<QQuickWindow*>(QGuiApplication::focusWindow());
-    return window ? window->activeFocusItem() : nullptr;
-}
-
-QString focusedName()
-{
-    QQuickItem* focused = focusedItem();
-    return focused ? focused->objectName() : QString();
-}
-
-} // namespace
-
 class TestViewKeyboardJourney : public ViewFixture {
     Q_OBJECT
 
     QQuickWindow* window = nullptr;
+
+    static QString focusedName()
+    {
+        QQuickItem* focused = focusedItem();
+        return focused ? focused->objectName() : QString();
+    }
 
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
     {

@@ -1,6 +1,8 @@
 #include "viewfixture.h"
 
+#include <QGuiApplication>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include <devices/deviceservice.h>
 
@@ -27,6 +29,12 @@ QString ViewFixture::describe(const QQuickItem* item)
     if (name.isEmpty())
         name = item->property("text").toString();
     return QStringLiteral("%1 \"%2\"").arg(QLatin1String(item->metaObject()->className()), name);
+}
+
+QQuickItem* ViewFixture::focusedItem()
+{
+    auto* window = qobject_cast<QQuickWindow*>(QGuiApplication::focusWindow());
+    return window ? window->activeFocusItem() : nullptr;
 }
 
 QQuickItem* ViewFixture::item(const QString& name) const

@@ -27,6 +27,8 @@ protected:
 
     // The item's type and objectName (or text), for messages.
     static QString describe(const QQuickItem* item);
+    // The item with the keyboard focus in the window that has it; null when there is none.
+    static QQuickItem* focusedItem();
 
     // The first visible item of this objectName, its text, a click on it.
     QQuickItem* item(const QString& name) const;
