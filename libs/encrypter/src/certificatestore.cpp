@@ -13,12 +13,6 @@ constexpr QFile::Permissions FolderMode = CertificateStore::FileMode | QFile::Ex
                                           QFile::ExeGroup | QFile::ExeOther;
 constexpr QFile::Permissions OpenToOthers = QFile::WriteGroup | QFile::WriteOther;
 
-QByteArray content(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 CertificateStore::CertificateStore(const QString& folder)
@@ -59,9 +53,15 @@ bool CertificateStore::write(const QString& path, const QByteArray& content, QSt
     return written;
 }
 
+QByteArray CertificateStore::read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 bool CertificateStore::learn(const QSslCertificate& root, QString* error) const
 {
-    const QByteArray bundle = content(learnedRootsPath());
+    const QByteArray bundle = read(learnedRootsPath());
     if (QSslCertificate::fromData(bundle, QSsl::Pem).contains(root))
         return true;
     return write(learnedRootsPath(), bundle + root.toPem(), error);

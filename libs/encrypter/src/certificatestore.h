@@ -26,6 +26,8 @@ public:
     bool open() const;
     // Writes a file of the store whole; false, with the reason in error, when that fails.
     static bool write(const QString& path, const QByteArray& content, QString* error);
+    // The content of a file; empty when it cannot be read.
+    static QByteArray read(const QString& path);
     // Adds the root to the learned bundle unless it is there already; false when the bundle
     // cannot be written.
     bool learn(const QSslCertificate& root, QString* error) const;

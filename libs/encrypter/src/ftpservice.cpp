@@ -21,12 +21,6 @@ namespace encrypter {
 
 namespace {
 
-QByteArray fileContent(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool isFtp(const QString& url)
 {
     return QUrl(url, QUrl::TolerantMode).scheme().compare(QLatin1String("ftp"), Qt::CaseInsensitive) == 0;
@@ -109,7 +103,7 @@ bool FtpService::loadCertificate(const QString& path, bool force)
         return false;
     if (!QFile::exists(path))
         return false;
-    const QByteArray pem = fileContent(path);
+    const QByteArray pem = CertificateStore::read(path);
     const QString target = store.filePath(QFileInfo(path).fileName());
     bool result = false;
     if (QFile::exists(target)) {
@@ -130,7 +124,7 @@ bool FtpService::loadCertificate(const QString& path, bool force)
 
 bool FtpService::replaceStoredCertificate(const QByteArray& pem, const QString& target, bool force)
 {
-    const QByteArray stored = fileContent(target);
+    const QByteArray stored = CertificateStore::read(target);
     if (force) {
         qInfo() << ">> Force update certificate";
     } else if (stored == pem) {

@@ -1,5 +1,7 @@
 #include "ftpworker.h"
 
+#include "certificatestore.h"
+
 #include <QBuffer>
 #include <QDebug>
 #include <QFile>
@@ -32,12 +34,6 @@ constexpr qint64 ChainReadLimit = 64 * 1024;
 void setText(const CurlLibrary& curl, CURL* handle, CURLoption option, const QString& text)
 {
     curl.easySetopt(handle, option, text.toUtf8().constData());
-}
-
-QByteArray fileContent(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -99,7 +95,7 @@ void FtpWorker::listDirectory(const QString& url, const QString& username, const
 void FtpWorker::setCertificate(const QString& filePath)
 {
     m_caFilePath = filePath;
-    m_caCertificates = fileContent(filePath);
+    m_caCertificates = CertificateStore::read(filePath);
     dropHandles();
     if (m_caCertificates.isEmpty())
         return;
@@ -109,7 +105,7 @@ void FtpWorker::setCertificate(const QString& filePath)
 
 void FtpWorker::setLearnedCertificates(const QString& filePath)
 {
-    m_learnedCertificates = fileContent(filePath);
+    m_learnedCertificates = CertificateStore::read(filePath);
     dropHandles();
 }
 
