@@ -1855,7 +1855,7 @@ Some data were not transferred.</translation>
     <message>
         <location line="+16"/>
         <source>Schaltungen:</source>
-        <translation>Switchings:</translation>
+        <translation>Switching operations:</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -2434,7 +2434,7 @@ Some data were not transferred.</translation>
     </message>
     <message>
         <location line="-4"/>
-        <source>Beenden Timer</source>
+        <source>Timer beenden</source>
         <translation>End timer</translation>
     </message>
     <message>
@@ -3166,7 +3166,7 @@ Some data were not transferred.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
+        <source>Relativ zu Ostern</source>
         <translation>Relative to Easter</translation>
     </message>
     <message>
@@ -4733,13 +4733,13 @@ Connection code: %3</translation>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
         <translation>The LED could not be switched off.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
+        <source>LED konnte nicht eingeschaltet werden.</source>
         <translation>The LED could not be switched on.</translation>
     </message>
     <message>
@@ -4931,7 +4931,7 @@ Connection code: %3</translation>
     </message>
     <message>
         <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
         <translation>The following Qt modules and external libraries were used:</translation>
     </message>
     <message>

@@ -1724,7 +1724,7 @@ Algunos datos no se han transferido.</translation>
     <message>
         <location line="+8"/>
         <source>Direkte Befehle</source>
-        <translation>Órdenes directas</translation>
+        <translation>Comandos directos</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2434,7 +2434,7 @@ Algunos datos no se han transferido.</translation>
     </message>
     <message>
         <location line="-4"/>
-        <source>Beenden Timer</source>
+        <source>Timer beenden</source>
         <translation>Fin del temporizador</translation>
     </message>
     <message>
@@ -3166,7 +3166,7 @@ Algunos datos no se han transferido.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
+        <source>Relativ zu Ostern</source>
         <translation>Relativo a la Pascua</translation>
     </message>
     <message>
@@ -3321,7 +3321,7 @@ Algunos datos no se han transferido.</translation>
     <message>
         <location line="+19"/>
         <source>Direkte Befehle</source>
-        <translation>Órdenes directas</translation>
+        <translation>Comandos directos</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3501,7 +3501,7 @@ Algunos datos no se han transferido.</translation>
     <message>
         <location line="+5"/>
         <source>Direkte Befehle</source>
-        <translation>Órdenes directas</translation>
+        <translation>Comandos directos</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -3556,7 +3556,7 @@ Algunos datos no se han transferido.</translation>
     <message>
         <location line="+6"/>
         <source>Alles markieren</source>
-        <translation>Marcar todo</translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3678,7 +3678,7 @@ Algunos datos no se han transferido.</translation>
     <message>
         <location line="+6"/>
         <source>Direkte Befehle</source>
-        <translation>Órdenes directas</translation>
+        <translation>Comandos directos</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4733,13 +4733,13 @@ Código de conexión: %3</translation>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
         <translation>No se ha podido apagar el LED.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
+        <source>LED konnte nicht eingeschaltet werden.</source>
         <translation>No se ha podido encender el LED.</translation>
     </message>
     <message>
@@ -4931,7 +4931,7 @@ Código de conexión: %3</translation>
     </message>
     <message>
         <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
         <translation>Se han utilizado los siguientes módulos de Qt y bibliotecas externas:</translation>
     </message>
     <message>
@@ -4970,7 +4970,7 @@ Código de conexión: %3</translation>
     <message>
         <location line="+1"/>
         <source>Impulse über Mitternacht</source>
-        <translation>Impulsos después de medianoche</translation>
+        <translation>Impulsos que cruzan la medianoche</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -2434,7 +2434,7 @@ Kaikkia tietoja ei siirretty.</translation>
     </message>
     <message>
         <location line="-4"/>
-        <source>Beenden Timer</source>
+        <source>Timer beenden</source>
         <translation>Lopeta ajastin</translation>
     </message>
     <message>
@@ -3166,7 +3166,7 @@ Kaikkia tietoja ei siirretty.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
+        <source>Relativ zu Ostern</source>
         <translation>Suhteessa pääsiäiseen</translation>
     </message>
     <message>
@@ -3556,7 +3556,7 @@ Kaikkia tietoja ei siirretty.</translation>
     <message>
         <location line="+6"/>
         <source>Alles markieren</source>
-        <translation>Merkitse kaikki</translation>
+        <translation>Valitse kaikki</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4733,13 +4733,13 @@ Yhteyskoodi: %3</translation>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
         <translation>LEDiä ei voitu sammuttaa.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
+        <source>LED konnte nicht eingeschaltet werden.</source>
         <translation>LEDiä ei voitu sytyttää.</translation>
     </message>
     <message>
@@ -4931,7 +4931,7 @@ Yhteyskoodi: %3</translation>
     </message>
     <message>
         <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
         <translation>Seuraavia Qt-moduuleja ja ulkoisia kirjastoja on käytetty:</translation>
     </message>
     <message>

@@ -2434,7 +2434,7 @@ Alcuni dati non sono stati trasferiti.</translation>
     </message>
     <message>
         <location line="-4"/>
-        <source>Beenden Timer</source>
+        <source>Timer beenden</source>
         <translation>Fine temporizzatore</translation>
     </message>
     <message>
@@ -3166,7 +3166,7 @@ Alcuni dati non sono stati trasferiti.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
+        <source>Relativ zu Ostern</source>
         <translation>Relativo alla Pasqua</translation>
     </message>
     <message>
@@ -4733,13 +4733,13 @@ Codice di connessione: %3</translation>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
         <translation>Impossibile spegnere il LED.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
+        <source>LED konnte nicht eingeschaltet werden.</source>
         <translation>Impossibile accendere il LED.</translation>
     </message>
     <message>
@@ -4931,7 +4931,7 @@ Codice di connessione: %3</translation>
     </message>
     <message>
         <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
         <translation>Sono stati utilizzati i seguenti moduli Qt e librerie esterne:</translation>
     </message>
     <message>

@@ -1719,7 +1719,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
     <message>
         <location line="+8"/>
         <source>Programm TARVINO rix2/rix3</source>
-        <translation>Programma TARVINO rix2/rix3</translation>
+        <translation>TARVINO rix2/rix3 programmeren</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1729,7 +1729,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
     <message>
         <location line="+8"/>
         <source>E-Mail</source>
-        <translation>E-mailadres</translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2434,7 +2434,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
     </message>
     <message>
         <location line="-4"/>
-        <source>Beenden Timer</source>
+        <source>Timer beenden</source>
         <translation>Timer beëindigen</translation>
     </message>
     <message>
@@ -3166,7 +3166,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
+        <source>Relativ zu Ostern</source>
         <translation>Ten opzichte van Pasen</translation>
     </message>
     <message>
@@ -3496,7 +3496,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
     <message>
         <location line="+6"/>
         <source>Programm TARVINO rix2/rix3</source>
-        <translation>Programma TARVINO rix2/rix3</translation>
+        <translation>TARVINO rix2/rix3 programmeren</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3556,7 +3556,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
     <message>
         <location line="+6"/>
         <source>Alles markieren</source>
-        <translation>Alles markeren</translation>
+        <translation>Alles selecteren</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3601,12 +3601,12 @@ Sommige gegevens zijn niet overgedragen.</translation>
     <message>
         <location line="+6"/>
         <source>Hilfe</source>
-        <translation>Hulp</translation>
+        <translation>Help</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Hilfe</source>
-        <translation>&amp;Hulp</translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -4733,13 +4733,13 @@ Verbindingscode: %3</translation>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
         <translation>De led kon niet worden uitgeschakeld.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
+        <source>LED konnte nicht eingeschaltet werden.</source>
         <translation>De led kon niet worden ingeschakeld.</translation>
     </message>
     <message>
@@ -4931,7 +4931,7 @@ Verbindingscode: %3</translation>
     </message>
     <message>
         <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
         <translation>De volgende Qt-modules en externe bibliotheken zijn gebruikt:</translation>
     </message>
     <message>

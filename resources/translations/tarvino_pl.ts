@@ -1734,7 +1734,7 @@ Niektóre dane nie zostały przesłane.</translation>
     <message>
         <location line="+8"/>
         <source>E-Mail</source>
-        <translation>Adres e-mail</translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2439,7 +2439,7 @@ Niektóre dane nie zostały przesłane.</translation>
     </message>
     <message>
         <location line="-4"/>
-        <source>Beenden Timer</source>
+        <source>Timer beenden</source>
         <translation>Zakończ minutnik</translation>
     </message>
     <message>
@@ -3172,7 +3172,7 @@ Niektóre dane nie zostały przesłane.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
+        <source>Relativ zu Ostern</source>
         <translation>Względem Wielkanocy</translation>
     </message>
     <message>
@@ -4742,13 +4742,13 @@ Kod połączenia: %3</translation>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
         <translation>Nie udało się wyłączyć diody LED.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
+        <source>LED konnte nicht eingeschaltet werden.</source>
         <translation>Nie udało się włączyć diody LED.</translation>
     </message>
     <message>
@@ -4940,7 +4940,7 @@ Kod połączenia: %3</translation>
     </message>
     <message>
         <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
         <translation>Wykorzystano następujące moduły Qt i biblioteki zewnętrzne:</translation>
     </message>
     <message>
@@ -4979,7 +4979,7 @@ Kod połączenia: %3</translation>
     <message>
         <location line="+1"/>
         <source>Impulse über Mitternacht</source>
-        <translation>Impulsy przez północ</translation>
+        <translation>Impulsy przechodzące przez północ</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -2434,7 +2434,7 @@ Alguns dados não foram transferidos.</translation>
     </message>
     <message>
         <location line="-4"/>
-        <source>Beenden Timer</source>
+        <source>Timer beenden</source>
         <translation>Terminar temporizador</translation>
     </message>
     <message>
@@ -3166,7 +3166,7 @@ Alguns dados não foram transferidos.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
+        <source>Relativ zu Ostern</source>
         <translation>Relativo à Páscoa</translation>
     </message>
     <message>
@@ -3556,7 +3556,7 @@ Alguns dados não foram transferidos.</translation>
     <message>
         <location line="+6"/>
         <source>Alles markieren</source>
-        <translation>Marcar tudo</translation>
+        <translation>Selecionar tudo</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4733,13 +4733,13 @@ Código de ligação: %3</translation>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
         <translation>Não foi possível desligar o LED.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
+        <source>LED konnte nicht eingeschaltet werden.</source>
         <translation>Não foi possível ligar o LED.</translation>
     </message>
     <message>
@@ -4931,7 +4931,7 @@ Código de ligação: %3</translation>
     </message>
     <message>
         <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
         <translation>Foram utilizados os seguintes módulos Qt e bibliotecas externas:</translation>
     </message>
     <message>
@@ -4970,7 +4970,7 @@ Código de ligação: %3</translation>
     <message>
         <location line="+1"/>
         <source>Impulse über Mitternacht</source>
-        <translation>Impulsos depois da meia-noite</translation>
+        <translation>Impulsos que atravessam a meia-noite</translation>
     </message>
     <message>
         <location line="+1"/>

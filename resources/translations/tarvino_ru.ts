@@ -2439,7 +2439,7 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
     <message>
         <location line="-4"/>
-        <source>Beenden Timer</source>
+        <source>Timer beenden</source>
         <translation>Завершить таймер</translation>
     </message>
     <message>
@@ -2657,7 +2657,7 @@ Einige Daten wurden nicht übertragen.</source>
     <message>
         <location line="+3"/>
         <source>Sortieren</source>
-        <translation>Сортировка</translation>
+        <translation>Сортировать</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -3172,7 +3172,7 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
+        <source>Relativ zu Ostern</source>
         <translation>Относительно Пасхи</translation>
     </message>
     <message>
@@ -3562,7 +3562,7 @@ Einige Daten wurden nicht übertragen.</source>
     <message>
         <location line="+6"/>
         <source>Alles markieren</source>
-        <translation>Выделить всё</translation>
+        <translation>Выделить все</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3572,7 +3572,7 @@ Einige Daten wurden nicht übertragen.</source>
     <message>
         <location line="+13"/>
         <source>Sortieren...</source>
-        <translation>Сортировка...</translation>
+        <translation>Сортировать...</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -4742,13 +4742,13 @@ SN: %2
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
         <translation>Не удалось выключить светодиод.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
+        <source>LED konnte nicht eingeschaltet werden.</source>
         <translation>Не удалось включить светодиод.</translation>
     </message>
     <message>
@@ -4940,7 +4940,7 @@ SN: %2
     </message>
     <message>
         <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
         <translation>Использованы следующие модули Qt и внешние библиотеки:</translation>
     </message>
     <message>
@@ -4979,7 +4979,7 @@ SN: %2
     <message>
         <location line="+1"/>
         <source>Impulse über Mitternacht</source>
-        <translation>Импульсы через полночь</translation>
+        <translation>Импульсы, переходящие через полночь</translation>
     </message>
     <message>
         <location line="+1"/>

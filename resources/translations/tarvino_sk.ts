@@ -1734,7 +1734,7 @@ Niektoré údaje neboli prenesené.</translation>
     <message>
         <location line="+8"/>
         <source>E-Mail</source>
-        <translation>E-mailová adresa</translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2439,7 +2439,7 @@ Niektoré údaje neboli prenesené.</translation>
     </message>
     <message>
         <location line="-4"/>
-        <source>Beenden Timer</source>
+        <source>Timer beenden</source>
         <translation>Ukončiť časovač</translation>
     </message>
     <message>
@@ -3172,7 +3172,7 @@ Niektoré údaje neboli prenesené.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
+        <source>Relativ zu Ostern</source>
         <translation>Vzhľadom na Veľkú noc</translation>
     </message>
     <message>
@@ -3562,7 +3562,7 @@ Niektoré údaje neboli prenesené.</translation>
     <message>
         <location line="+6"/>
         <source>Alles markieren</source>
-        <translation>Označiť všetko</translation>
+        <translation>Vybrať všetko</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4742,13 +4742,13 @@ Kód pripojenia: %3</translation>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
         <translation>LED sa nepodarilo vypnúť.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
+        <source>LED konnte nicht eingeschaltet werden.</source>
         <translation>LED sa nepodarilo zapnúť.</translation>
     </message>
     <message>
@@ -4940,7 +4940,7 @@ Kód pripojenia: %3</translation>
     </message>
     <message>
         <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
         <translation>Boli použité nasledujúce moduly Qt a externé knižnice:</translation>
     </message>
     <message>
