@@ -2822,62 +2822,62 @@ Sommige gegevens zijn niet overgedragen.</translation>
     <message>
         <location filename="../../app/report/yearlyastrodocument.cpp" line="-48"/>
         <source>Januar</source>
-        <translation>Januari</translation>
+        <translation>januari</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Februar</source>
-        <translation>Februari</translation>
+        <translation>februari</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>März</source>
-        <translation>Maart</translation>
+        <translation>maart</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>April</source>
-        <translation>April</translation>
+        <translation>april</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mai</source>
-        <translation>Mei</translation>
+        <translation>mei</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Juni</source>
-        <translation>Juni</translation>
+        <translation>juni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Juli</source>
-        <translation>Juli</translation>
+        <translation>juli</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>August</source>
-        <translation>Augustus</translation>
+        <translation>augustus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>September</source>
-        <translation>September</translation>
+        <translation>september</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Oktober</source>
-        <translation>Oktober</translation>
+        <translation>oktober</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>November</source>
-        <translation>November</translation>
+        <translation>november</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dezember</source>
-        <translation>December</translation>
+        <translation>december</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroSettingsView.qml" line="-135"/>
@@ -2900,7 +2900,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
     <name>Global</name>
     <message>
         <location filename="../../qml/main.qml" line="+9"/>
-        <location filename="../../libs/core/src/languageservice.cpp" line="+77"/>
+        <location filename="../../libs/core/src/languageservice.cpp" line="+78"/>
         <source>LANGUAGE_NAME</source>
         <translation>Nederlands</translation>
     </message>
@@ -3937,13 +3937,13 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <location line="+5"/>
         <source>Nicht nachschaltbar</source>
         <comment>Staircase light</comment>
-        <translation>Niet nastelbaar</translation>
+        <translation>Niet herstartbaar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nachschaltbar</source>
         <comment>Staircase light</comment>
-        <translation>Nastelbaar</translation>
+        <translation>Herstartbaar</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -4589,7 +4589,7 @@ Verbindingscode: %3</translation>
     <message>
         <location line="+7"/>
         <source>Datum/Uhrzeit-Synchronisation</source>
-        <translation>Datum/tijd-synchronisatie</translation>
+        <translation>Datum-/tijdsynchronisatie</translation>
     </message>
     <message>
         <location line="+6"/>
