@@ -2440,7 +2440,7 @@ Certaines données n&apos;ont pas été transférées.</translation>
     <message>
         <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+141"/>
         <source>%1: %2/%3</source>
-        <translation>%1: %2/%3</translation>
+        <translation>%1 : %2/%3</translation>
     </message>
     <message>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-99"/>

@@ -256,7 +256,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("invalid file") << "fr" << ""
                                       << "Die Sprachdatei ist beschädigt oder passt nicht in den Speicher des Geräts.";
-        QTest::newRow("missing file") << "it" << "remove" << "File doesn't exist.";
+        QTest::newRow("missing file") << "it" << "remove" << "Die Datei existiert nicht.";
         QTest::newRow("refused write") << "de" << "refuse" << "Tarvino rix2/3 scheint im Fehlerzustand zu sein.";
         QTest::newRow("LED on refused") << "de" << "led" << "LED konnte nicht eingeschaltet werden.";
     }
