@@ -2435,7 +2435,7 @@ Certaines données n&apos;ont pas été transférées.</translation>
     <message>
         <location line="-4"/>
         <source>Timer beenden</source>
-        <translation>Fin minuterie</translation>
+        <translation>Fin de la minuterie</translation>
     </message>
     <message>
         <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+141"/>

@@ -2435,7 +2435,7 @@ Alcuni dati non sono stati trasferiti.</translation>
     <message>
         <location line="-4"/>
         <source>Timer beenden</source>
-        <translation>Fine temporizzatore</translation>
+        <translation>Fine del temporizzatore</translation>
     </message>
     <message>
         <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+141"/>

@@ -1240,17 +1240,17 @@ Einige Daten wurden nicht übertragen.</source>
     <message>
         <location filename="../../platform/devices/src/deviceservice.cpp" line="+108"/>
         <source>Wochenschaltuhr</source>
-        <translation>Недельный таймер</translation>
+        <translation>Недельное реле времени</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jahresschaltuhr</source>
-        <translation>Годовой таймер</translation>
+        <translation>Годовое реле времени</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Astro-Schaltuhr</source>
-        <translation>Астрономический таймер</translation>
+        <translation>Астрономическое реле времени</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1288,7 +1288,7 @@ Einige Daten wurden nicht übertragen.</source>
     <message>
         <location line="+1"/>
         <source>Uhrentyp</source>
-        <translation>Тип таймера</translation>
+        <translation>Тип реле времени</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3695,7 +3695,7 @@ Einige Daten wurden nicht übertragen.</source>
         <location filename="../../qml/app/settings/SettingsProvider.qml" line="-128"/>
         <location filename="../../app/switchprogram/channeloverviewmodel.cpp" line="-7"/>
         <source>Zeitschaltprogramm</source>
-        <translation>Программа таймера</translation>
+        <translation>Программа реле времени</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4592,7 +4592,7 @@ SN: %2
     <message>
         <location line="+5"/>
         <source>Bitte wählen Sie aus, welche Daten beim Verbinden mit Uhren synchronisiert werden sollen</source>
-        <translation>Выберите, какие данные синхронизировать при подключении к таймерам</translation>
+        <translation>Выберите, какие данные синхронизировать при подключении к реле времени</translation>
     </message>
     <message>
         <location line="+7"/>
