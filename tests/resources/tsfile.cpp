@@ -63,3 +63,18 @@ TsFile readTs(const QString& path) {
     }
     return file;
 }
+
+std::optional<QList<ListLine>> readTabList(const QString& fileName) {
+    QFile file(translationsDir() + u'/' + fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    QList<ListLine> lines;
+    int number = 0;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).chopped(1);
+        ++number;
+        if (!line.isEmpty() && !line.startsWith(u'#'))
+            lines.append({number, line.split(u'\t')});
+    }
+    return lines;
+}

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // One translation file as Qt Linguist writes it, read for the checks of the translations.
 
 // The eighteen interface languages, by the code in their file names.
@@ -34,3 +36,12 @@ struct TsFile {
 };
 
 TsFile readTs(const QString& path);
+
+// A line of a tab-separated list of the translations folder (neutral.txt, spelling-allow.txt).
+struct ListLine {
+    int number = 0;
+    QStringList fields;
+};
+
+// The lines of such a list, without empty lines and "#" comments; nothing when it cannot be read.
+std::optional<QList<ListLine>> readTabList(const QString& fileName);

@@ -35,21 +35,16 @@ struct NeutralList {
 
 NeutralList readNeutralList() {
     NeutralList list;
-    QFile file(translationsDir() + QStringLiteral("/neutral.txt"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    const std::optional<QList<ListLine>> lines = readTabList(QStringLiteral("neutral.txt"));
+    if (!lines) {
         list.faults.append(QStringLiteral("neutral.txt cannot be read"));
         return list;
     }
-    int lineNumber = 0;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).chopped(1);
-        ++lineNumber;
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        const QStringList fields = line.split(u'\t');
+    for (const ListLine& line : *lines) {
+        const QStringList& fields = line.fields;
         if (fields.size() != 4 || fields[3].trimmed().isEmpty()) {
             list.faults.append(
-                QStringLiteral("line %1 needs context, text, languages and reason").arg(lineNumber));
+                QStringLiteral("line %1 needs context, text, languages and reason").arg(line.number));
             continue;
         }
         const QString source = QString(fields[1]).replace(QStringLiteral("\\n"), QStringLiteral("\n"));

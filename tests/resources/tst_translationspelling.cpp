@@ -1,4 +1,3 @@
-#include <QFile>
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
@@ -56,22 +55,17 @@ struct AllowList {
 
 AllowList readAllowList() {
     AllowList list;
-    QFile file(translationsDir() + QStringLiteral("/spelling-allow.txt"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    const std::optional<QList<ListLine>> lines = readTabList(QStringLiteral("spelling-allow.txt"));
+    if (!lines) {
         list.faults.append(QStringLiteral("spelling-allow.txt cannot be read"));
         return list;
     }
-    int lineNumber = 0;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).chopped(1);
-        ++lineNumber;
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        const QStringList fields = line.split(u'\t');
+    for (const ListLine& line : *lines) {
+        const QStringList& fields = line.fields;
         if (fields.size() != 3 || fields[2].trimmed().isEmpty() || !Languages.contains(fields[0]))
-            list.faults.append(QStringLiteral("line %1 needs a language, a word and a reason").arg(lineNumber));
+            list.faults.append(QStringLiteral("line %1 needs a language, a word and a reason").arg(line.number));
         else if (list.wordsByLanguage[fields[0]].contains(fields[1]))
-            list.faults.append(QStringLiteral("line %1 lists %2 again").arg(lineNumber).arg(fields[1]));
+            list.faults.append(QStringLiteral("line %1 lists %2 again").arg(line.number).arg(fields[1]));
         else
             list.wordsByLanguage[fields[0]].insert(fields[1]);
     }
