@@ -2335,7 +2335,7 @@ Některá data nebyla přenesena.</translation>
         <translation>Změny se nepodařilo uložit: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Náhled tisku</translation>
     </message>
@@ -4949,7 +4949,7 @@ Kód připojení: %3</translation>
         <translation>Informace o softwaru</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>

@@ -2330,7 +2330,7 @@ Nogle data blev ikke overført.</translation>
         <translation>Ændringerne kunne ikke gemmes: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Vis udskrift</translation>
     </message>
@@ -4940,7 +4940,7 @@ Forbindelseskode: %3</translation>
         <translation>Softwareinfo</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>

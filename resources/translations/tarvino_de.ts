@@ -2330,7 +2330,7 @@ Einige Daten wurden nicht übertragen.</translation>
         <translation>Die Änderungen konnten nicht gespeichert werden: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Druckvorschau</translation>
     </message>
@@ -4940,7 +4940,7 @@ Anschlusscode: %3</translation>
         <translation>Software-Info</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>

@@ -2330,7 +2330,7 @@ Some data were not transferred.</translation>
         <translation>The changes could not be saved: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Print preview</translation>
     </message>
@@ -4940,7 +4940,7 @@ Connection code: %3</translation>
         <translation>Software info</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>

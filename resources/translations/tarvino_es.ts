@@ -2330,7 +2330,7 @@ Algunos datos no se han transferido.</translation>
         <translation>No se han podido guardar los cambios: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Vista previa de impresión</translation>
     </message>
@@ -4940,7 +4940,7 @@ Código de conexión: %3</translation>
         <translation>Información del software</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>

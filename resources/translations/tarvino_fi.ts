@@ -2330,7 +2330,7 @@ Kaikkia tietoja ei siirretty.</translation>
         <translation>Muutoksia ei voitu tallentaa: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Tulostuksen esikatselu</translation>
     </message>
@@ -4940,7 +4940,7 @@ Yhteyskoodi: %3</translation>
         <translation>Ohjelmistotiedot</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>

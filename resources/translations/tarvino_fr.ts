@@ -2330,7 +2330,7 @@ Certaines données n&apos;ont pas été transférées.</translation>
         <translation>Les modifications n&apos;ont pas pu être enregistrées : %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Aperçu avant impression</translation>
     </message>
@@ -4940,7 +4940,7 @@ Code de connexion : %3</translation>
         <translation>Infos logiciel</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>

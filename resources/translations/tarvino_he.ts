@@ -2330,7 +2330,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>לא ניתן היה לשמור את השינויים: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>תצוגה לפני הדפסה</translation>
     </message>
@@ -4940,7 +4940,7 @@ SN: %2
         <translation>מידע על התוכנה</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>

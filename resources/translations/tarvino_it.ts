@@ -2330,7 +2330,7 @@ Alcuni dati non sono stati trasferiti.</translation>
         <translation>Impossibile salvare le modifiche: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Anteprima di stampa</translation>
     </message>
@@ -4940,7 +4940,7 @@ Codice di connessione: %3</translation>
         <translation>Info software</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>

@@ -2330,7 +2330,7 @@ Noen data ble ikke overført.</translation>
         <translation>Endringene kunne ikke lagres: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Forhåndsvisning</translation>
     </message>
@@ -4940,7 +4940,7 @@ Tilkoblingskode: %3</translation>
         <translation>Programvareinfo</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>

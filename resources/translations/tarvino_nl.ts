@@ -2330,7 +2330,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>De wijzigingen konden niet worden opgeslagen: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Afdrukvoorbeeld</translation>
     </message>
@@ -4940,7 +4940,7 @@ Verbindingscode: %3</translation>
         <translation>Software-info</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>

@@ -2335,7 +2335,7 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Nie udało się zapisać zmian: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Podgląd wydruku</translation>
     </message>
@@ -4949,7 +4949,7 @@ Kod połączenia: %3</translation>
         <translation>Informacje o oprogramowaniu</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>

@@ -2330,7 +2330,7 @@ Alguns dados não foram transferidos.</translation>
         <translation>Não foi possível guardar as alterações: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Pré-visualização da impressão</translation>
     </message>
@@ -4940,7 +4940,7 @@ Código de ligação: %3</translation>
         <translation>Informações do software</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>

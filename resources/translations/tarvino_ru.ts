@@ -2335,7 +2335,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Не удалось сохранить изменения: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Предварительный просмотр</translation>
     </message>
@@ -3322,7 +3322,7 @@ Einige Daten wurden nicht übertragen.</source>
     <message>
         <location line="+11"/>
         <source>Projekt exportieren</source>
-        <translation>Экспорт проекта</translation>
+        <translation>Экспортировать проект</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -4949,7 +4949,7 @@ SN: %2
         <translation>О программе</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>

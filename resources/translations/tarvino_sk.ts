@@ -2335,7 +2335,7 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Zmeny sa nepodarilo uložiť: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Ukážka pred tlačou</translation>
     </message>
@@ -4949,7 +4949,7 @@ Kód pripojenia: %3</translation>
         <translation>Informácie o softvéri</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>

@@ -2330,7 +2330,7 @@ Vissa data överfördes inte.</translation>
         <translation>Ändringarna kunde inte sparas: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Förhandsgranska utskrift</translation>
     </message>
@@ -4940,7 +4940,7 @@ Anslutningskod: %3</translation>
         <translation>Programinfo</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>

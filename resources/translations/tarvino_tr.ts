@@ -2325,7 +2325,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Değişiklikler kaydedilemedi: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Baskı önizleme</translation>
     </message>
@@ -4931,7 +4931,7 @@ Bağlantı kodu: %3</translation>
         <translation>Yazılım bilgisi</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>
