@@ -121,6 +121,17 @@ class TestTranslations : public QObject {
         return faults;
     }
 
+    // Whether the form, its placeholders filled in, reads as the text; a form of placeholders
+    // and signs alone reads as nothing in particular.
+    static bool readsAs(const QString& form, const QString& text) {
+        static const QRegularExpression placeholder(QStringLiteral("%(L?[0-9]+|n)"));
+        if (!hasLetters(QString(form).remove(placeholder)))
+            return false;
+        QString pattern = QRegularExpression::escape(form);
+        pattern.replace(QRegularExpression(QStringLiteral("\\\\?%(L?[0-9]+|n)")), QStringLiteral(".+"));
+        return QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(text).hasMatch();
+    }
+
     // The forms of a finished text with letters but none of the language's own script.
     static QStringList foreignScript(const Message& message, const QString& language) {
         QStringList faults;
@@ -296,16 +307,21 @@ private slots:
     }
 
     // An entry, for each of its languages ("*" standing for all), lets through a text that
-    // one of the two checks above would refuse.
+    // one of the two checks above would refuse, or a text the views show that reads as the
+    // entry's source (the views test compares what they show with the German sources).
     void neutralListHoldsNoUnusedEntry() {
         QStringList faults;
         for (auto it = m_neutral.languagesByText.cbegin(); it != m_neutral.languagesByText.cend(); ++it) {
             const QStringList languages = it.value().contains(QStringLiteral("*")) ? Languages : it.value();
+            const QString source = it.key().section(u'\x1f', 1);
             for (const QString& language : languages) {
                 const QList<Message> messages = file(language).messages;
                 const bool used = std::any_of(messages.cbegin(), messages.cend(), [&](const Message& m) {
-                    return NeutralList::key(m.context, m.source) == it.key() &&
-                           !(keptTexts(m, language) + foreignScript(m, language)).isEmpty();
+                    if (NeutralList::key(m.context, m.source) == it.key())
+                        return !(keptTexts(m, language) + foreignScript(m, language)).isEmpty();
+                    return m.finished() && std::any_of(m.forms.cbegin(), m.forms.cend(), [&](const QString& form) {
+                               return readsAs(form, source);
+                           });
                 });
                 if (!used)
                     faults.append(QStringLiteral("%1 translates [%2] \"%3\"; its entry is unused")
