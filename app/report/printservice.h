@@ -49,6 +49,9 @@ public slots:
 signals:
     void documentChanged();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private slots:
     // Renders the held document on that printer.
     void print(QPrinter* printer);
@@ -68,4 +71,6 @@ private:
     QPointer<QTextDocument> m_document;
     // The preview shows pages of an earlier document.
     bool m_previewStale = false;
+    // The preview dialog took its texts in another interface language.
+    bool m_previewOutdated = false;
 };

@@ -2330,7 +2330,7 @@ Nogle data blev ikke overført.</translation>
         <translation>Ændringerne kunne ikke gemmes: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Vis udskrift</translation>
     </message>
@@ -2434,7 +2434,7 @@ Nogle data blev ikke overført.</translation>
     </message>
     <message>
         <location line="-4"/>
-        <source>Beenden Timer</source>
+        <source>Timer beenden</source>
         <translation>Afslut tidsur</translation>
     </message>
     <message>
@@ -2900,7 +2900,7 @@ Nogle data blev ikke overført.</translation>
     <name>Global</name>
     <message>
         <location filename="../../qml/main.qml" line="+9"/>
-        <location filename="../../libs/core/src/languageservice.cpp" line="+77"/>
+        <location filename="../../libs/core/src/languageservice.cpp" line="+78"/>
         <source>LANGUAGE_NAME</source>
         <translation>Dansk</translation>
     </message>
@@ -3166,7 +3166,7 @@ Nogle data blev ikke overført.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
+        <source>Relativ zu Ostern</source>
         <translation>I forhold til påske</translation>
     </message>
     <message>
@@ -3556,7 +3556,7 @@ Nogle data blev ikke overført.</translation>
     <message>
         <location line="+6"/>
         <source>Alles markieren</source>
-        <translation>Markér alt</translation>
+        <translation>Markér alle</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3622,7 +3622,7 @@ Nogle data blev ikke overført.</translation>
         <location line="-48"/>
         <location filename="../../app/report/projectdocument.cpp" line="-32"/>
         <source>Projekt</source>
-        <translation>Projektet</translation>
+        <translation>Projekt</translation>
     </message>
 </context>
 <context>
@@ -4404,7 +4404,7 @@ Nogle data blev ikke overført.</translation>
         <location filename="../../qml/app/projectsettings/ProjectMetadataSubTab.qml" line="+11"/>
         <source>Projekt</source>
         <comment>Tab title</comment>
-        <translation>Projektet</translation>
+        <translation>Projekt</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -4733,13 +4733,13 @@ Forbindelseskode: %3</translation>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
         <translation>Lysdioden kunne ikke slukkes.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
+        <source>LED konnte nicht eingeschaltet werden.</source>
         <translation>Lysdioden kunne ikke tændes.</translation>
     </message>
     <message>
@@ -4931,7 +4931,7 @@ Forbindelseskode: %3</translation>
     </message>
     <message>
         <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
         <translation>Følgende Qt-moduler og eksterne biblioteker er brugt:</translation>
     </message>
     <message>
@@ -4940,7 +4940,7 @@ Forbindelseskode: %3</translation>
         <translation>Softwareinfo</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>

@@ -434,7 +434,7 @@
     <message>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="-74"/>
         <source>Belgische MET</source>
-        <translation>Belgische MET</translation>
+        <translation>Belgische MEZ</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -444,7 +444,7 @@
     <message>
         <location line="+81"/>
         <source>Overlap not permitted</source>
-        <translation>Overlap not permitted</translation>
+        <translation>Überschneidung nicht zulässig</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+16"/>
@@ -808,8 +808,8 @@
         <location filename="../../app/report/projectdocumentchannels.cpp" line="-2"/>
         <source>%1 Tag(e) vor Chinese NY</source>
         <translation>
-            <numerusform>%1 Tag(e) vor Chinese NY</numerusform>
-            <numerusform>%1 Tag(e) vor Chinese NY</numerusform>
+            <numerusform>%1 Tag(e) vor dem chinesischen Neujahr</numerusform>
+            <numerusform>%1 Tag(e) vor dem chinesischen Neujahr</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -818,8 +818,8 @@
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+3"/>
         <source>%1 Tag(e) nach Chinese NY</source>
         <translation>
-            <numerusform>%1 Tag(e) nach Chinese NY</numerusform>
-            <numerusform>%1 Tag(e) nach Chinese NY</numerusform>
+            <numerusform>%1 Tag(e) nach dem chinesischen Neujahr</numerusform>
+            <numerusform>%1 Tag(e) nach dem chinesischen Neujahr</numerusform>
         </translation>
     </message>
 </context>
@@ -2330,7 +2330,7 @@ Einige Daten wurden nicht übertragen.</translation>
         <translation>Die Änderungen konnten nicht gespeichert werden: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Druckvorschau</translation>
     </message>
@@ -2434,8 +2434,8 @@ Einige Daten wurden nicht übertragen.</translation>
     </message>
     <message>
         <location line="-4"/>
-        <source>Beenden Timer</source>
-        <translation>Beenden Timer</translation>
+        <source>Timer beenden</source>
+        <translation>Timer beenden</translation>
     </message>
     <message>
         <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+141"/>
@@ -2900,7 +2900,7 @@ Einige Daten wurden nicht übertragen.</translation>
     <name>Global</name>
     <message>
         <location filename="../../qml/main.qml" line="+9"/>
-        <location filename="../../libs/core/src/languageservice.cpp" line="+77"/>
+        <location filename="../../libs/core/src/languageservice.cpp" line="+78"/>
         <source>LANGUAGE_NAME</source>
         <translation>Deutsch</translation>
     </message>
@@ -3166,13 +3166,13 @@ Einige Daten wurden nicht übertragen.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
-        <translation>Relativ zum Osten</translation>
+        <source>Relativ zu Ostern</source>
+        <translation>Relativ zu Ostern</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Relativ zu CNY</source>
-        <translation>Relativ zu CNY</translation>
+        <translation>Relativ zum chinesischen Neujahr</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3286,7 +3286,7 @@ Einige Daten wurden nicht übertragen.</translation>
     <message>
         <location filename="../../qml/app/views/HomeScreenView.qml" line="-124"/>
         <source>Home</source>
-        <translation>Home</translation>
+        <translation>Startseite</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -3453,7 +3453,7 @@ Einige Daten wurden nicht übertragen.</translation>
     <message>
         <location filename="../../app/shell/maincontroller.cpp" line="+418"/>
         <source>Open File</source>
-        <translation>Open File</translation>
+        <translation>Datei öffnen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4096,37 +4096,37 @@ Einige Daten wurden nicht übertragen.</translation>
     <message>
         <location filename="../../qml/app/settings/ChannelOverview.qml" line="-67"/>
         <source>Channel Function</source>
-        <translation>Channel Function</translation>
+        <translation>Kanalfunktion</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Memory Used</source>
-        <translation>Memory Used</translation>
+        <translation>Speicher verwendet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extra Program used</source>
-        <translation>Extra Program used</translation>
+        <translation>Sonderprogramme verwendet</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Holiday</source>
-        <translation>Holiday</translation>
+        <translation>Ferien</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>External Input</source>
-        <translation>External Input</translation>
+        <translation>Externer Eingang</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Signaling To</source>
-        <translation>Signaling To</translation>
+        <translation>Signalisierung auf</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Service Interval</source>
-        <translation>Service Interval</translation>
+        <translation>Serviceintervall</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4220,7 +4220,7 @@ Einige Daten wurden nicht übertragen.</translation>
     <message>
         <location filename="../../qml/app/astro/OwnAstroTableRows.qml" line="+11"/>
         <source>Edit name</source>
-        <translation>Edit name</translation>
+        <translation>Name bearbeiten</translation>
     </message>
     <message>
         <location filename="../../qml/app/settings/SoWiAutomaticFill.qml" line="-38"/>
@@ -4677,7 +4677,7 @@ Anschlusscode: %3</translation>
     <message>
         <location line="+1"/>
         <source>locked</source>
-        <translation>locked</translation>
+        <translation>gesperrt</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -4700,12 +4700,12 @@ Anschlusscode: %3</translation>
     <message>
         <location line="+1"/>
         <source>File couldn&apos;t be written.</source>
-        <translation>File couldn&apos;t be written.</translation>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File doesn&apos;t exist.</source>
-        <translation>File doesn&apos;t exist.</translation>
+        <translation>Die Datei existiert nicht.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4733,14 +4733,14 @@ Anschlusscode: %3</translation>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
-        <translation>Led konnte nicht ausgeschaltet werden.</translation>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
+        <translation>LED konnte nicht ausgeschaltet werden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
-        <translation>Led konnte nicht eingeschaltet werden.</translation>
+        <source>LED konnte nicht eingeschaltet werden.</source>
+        <translation>LED konnte nicht eingeschaltet werden.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4931,8 +4931,8 @@ Anschlusscode: %3</translation>
     </message>
     <message>
         <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
-        <translation>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</translation>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
+        <translation>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</translation>
     </message>
     <message>
         <location filename="../../qml/app/views/SoftwareInfoView.qml" line="+14"/>
@@ -4940,7 +4940,7 @@ Anschlusscode: %3</translation>
         <translation>Software-Info</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>

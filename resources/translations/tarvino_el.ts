@@ -1397,7 +1397,7 @@ Einige Daten wurden nicht übertragen.</source>
         <location line="+2"/>
         <source>Timer</source>
         <comment>Mode of the channel</comment>
-        <translation>Χρονοδιακόπτης</translation>
+        <translation>Χρονομετρητής</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1558,7 +1558,7 @@ Einige Daten wurden nicht übertragen.</source>
     <message>
         <location line="+7"/>
         <source>Timer</source>
-        <translation>Χρονοδιακόπτης</translation>
+        <translation>Χρονομετρητής</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -2330,7 +2330,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Δεν ήταν δυνατή η αποθήκευση των αλλαγών: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Προεπισκόπηση εκτύπωσης</translation>
     </message>
@@ -2434,8 +2434,8 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
     <message>
         <location line="-4"/>
-        <source>Beenden Timer</source>
-        <translation>Τερματισμός χρονοδιακόπτη</translation>
+        <source>Timer beenden</source>
+        <translation>Τερματισμός χρονομετρητή</translation>
     </message>
     <message>
         <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+141"/>
@@ -2900,7 +2900,7 @@ Einige Daten wurden nicht übertragen.</source>
     <name>Global</name>
     <message>
         <location filename="../../qml/main.qml" line="+9"/>
-        <location filename="../../libs/core/src/languageservice.cpp" line="+77"/>
+        <location filename="../../libs/core/src/languageservice.cpp" line="+78"/>
         <source>LANGUAGE_NAME</source>
         <translation>Ελληνικά</translation>
     </message>
@@ -3166,7 +3166,7 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
+        <source>Relativ zu Ostern</source>
         <translation>Σε σχέση με το Πάσχα</translation>
     </message>
     <message>
@@ -3301,7 +3301,7 @@ Einige Daten wurden nicht übertragen.</source>
     <message>
         <location line="+9"/>
         <source>Projekt duplizieren</source>
-        <translation>Αντίγραφο έργου</translation>
+        <translation>Δημιουργία αντιγράφου έργου</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3506,7 +3506,7 @@ Einige Daten wurden nicht übertragen.</source>
     <message>
         <location line="+11"/>
         <source>Senden per E-Mail</source>
-        <translation>Αποστολή με email</translation>
+        <translation>Αποστολή μέσω ηλεκτρονικού ταχυδρομείου</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3556,7 +3556,7 @@ Einige Daten wurden nicht übertragen.</source>
     <message>
         <location line="+6"/>
         <source>Alles markieren</source>
-        <translation>Επισήμανση όλων</translation>
+        <translation>Επιλογή όλων</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3907,7 +3907,7 @@ Einige Daten wurden nicht übertragen.</source>
         <location line="+1"/>
         <source>Timer</source>
         <comment>Push button</comment>
-        <translation>Χρονοδιακόπτης</translation>
+        <translation>Χρονομετρητής</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4324,7 +4324,7 @@ Einige Daten wurden nicht übertragen.</source>
     <message>
         <location filename="../../qml/app/popups/DuplicateProjectPopUp.qml" line="+6"/>
         <source>Projekt duplizieren</source>
-        <translation>Αντίγραφο έργου</translation>
+        <translation>Δημιουργία αντιγράφου έργου</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4733,13 +4733,13 @@ SN: %2
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
         <translation>Δεν ήταν δυνατή η απενεργοποίηση της λυχνίας LED.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
+        <source>LED konnte nicht eingeschaltet werden.</source>
         <translation>Δεν ήταν δυνατή η ενεργοποίηση της λυχνίας LED.</translation>
     </message>
     <message>
@@ -4931,7 +4931,7 @@ SN: %2
     </message>
     <message>
         <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
         <translation>Χρησιμοποιήθηκαν οι ακόλουθες μονάδες Qt και εξωτερικές βιβλιοθήκες:</translation>
     </message>
     <message>
@@ -4940,7 +4940,7 @@ SN: %2
         <translation>Πληροφορίες λογισμικού</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>
@@ -4970,7 +4970,7 @@ SN: %2
     <message>
         <location line="+1"/>
         <source>Impulse über Mitternacht</source>
-        <translation>Παλμοί μετά τα μεσάνυχτα</translation>
+        <translation>Παλμοί που περνούν τα μεσάνυχτα</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -1855,7 +1855,7 @@ Some data were not transferred.</translation>
     <message>
         <location line="+16"/>
         <source>Schaltungen:</source>
-        <translation>Switchings:</translation>
+        <translation>Switching operations:</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -2330,7 +2330,7 @@ Some data were not transferred.</translation>
         <translation>The changes could not be saved: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Print preview</translation>
     </message>
@@ -2434,7 +2434,7 @@ Some data were not transferred.</translation>
     </message>
     <message>
         <location line="-4"/>
-        <source>Beenden Timer</source>
+        <source>Timer beenden</source>
         <translation>End timer</translation>
     </message>
     <message>
@@ -2900,7 +2900,7 @@ Some data were not transferred.</translation>
     <name>Global</name>
     <message>
         <location filename="../../qml/main.qml" line="+9"/>
-        <location filename="../../libs/core/src/languageservice.cpp" line="+77"/>
+        <location filename="../../libs/core/src/languageservice.cpp" line="+78"/>
         <source>LANGUAGE_NAME</source>
         <translation>English</translation>
     </message>
@@ -3166,7 +3166,7 @@ Some data were not transferred.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
+        <source>Relativ zu Ostern</source>
         <translation>Relative to Easter</translation>
     </message>
     <message>
@@ -4733,13 +4733,13 @@ Connection code: %3</translation>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
         <translation>The LED could not be switched off.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
+        <source>LED konnte nicht eingeschaltet werden.</source>
         <translation>The LED could not be switched on.</translation>
     </message>
     <message>
@@ -4931,7 +4931,7 @@ Connection code: %3</translation>
     </message>
     <message>
         <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
         <translation>The following Qt modules and external libraries were used:</translation>
     </message>
     <message>
@@ -4940,7 +4940,7 @@ Connection code: %3</translation>
         <translation>Software info</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>

@@ -1724,7 +1724,7 @@ Algunos datos no se han transferido.</translation>
     <message>
         <location line="+8"/>
         <source>Direkte Befehle</source>
-        <translation>Órdenes directas</translation>
+        <translation>Comandos directos</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2330,7 +2330,7 @@ Algunos datos no se han transferido.</translation>
         <translation>No se han podido guardar los cambios: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Vista previa de impresión</translation>
     </message>
@@ -2434,7 +2434,7 @@ Algunos datos no se han transferido.</translation>
     </message>
     <message>
         <location line="-4"/>
-        <source>Beenden Timer</source>
+        <source>Timer beenden</source>
         <translation>Fin del temporizador</translation>
     </message>
     <message>
@@ -2900,7 +2900,7 @@ Algunos datos no se han transferido.</translation>
     <name>Global</name>
     <message>
         <location filename="../../qml/main.qml" line="+9"/>
-        <location filename="../../libs/core/src/languageservice.cpp" line="+77"/>
+        <location filename="../../libs/core/src/languageservice.cpp" line="+78"/>
         <source>LANGUAGE_NAME</source>
         <translation>Español</translation>
     </message>
@@ -3166,7 +3166,7 @@ Algunos datos no se han transferido.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
+        <source>Relativ zu Ostern</source>
         <translation>Relativo a la Pascua</translation>
     </message>
     <message>
@@ -3321,7 +3321,7 @@ Algunos datos no se han transferido.</translation>
     <message>
         <location line="+19"/>
         <source>Direkte Befehle</source>
-        <translation>Órdenes directas</translation>
+        <translation>Comandos directos</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3501,7 +3501,7 @@ Algunos datos no se han transferido.</translation>
     <message>
         <location line="+5"/>
         <source>Direkte Befehle</source>
-        <translation>Órdenes directas</translation>
+        <translation>Comandos directos</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -3556,7 +3556,7 @@ Algunos datos no se han transferido.</translation>
     <message>
         <location line="+6"/>
         <source>Alles markieren</source>
-        <translation>Marcar todo</translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3678,7 +3678,7 @@ Algunos datos no se han transferido.</translation>
     <message>
         <location line="+6"/>
         <source>Direkte Befehle</source>
-        <translation>Órdenes directas</translation>
+        <translation>Comandos directos</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4733,13 +4733,13 @@ Código de conexión: %3</translation>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
         <translation>No se ha podido apagar el LED.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
+        <source>LED konnte nicht eingeschaltet werden.</source>
         <translation>No se ha podido encender el LED.</translation>
     </message>
     <message>
@@ -4931,7 +4931,7 @@ Código de conexión: %3</translation>
     </message>
     <message>
         <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
         <translation>Se han utilizado los siguientes módulos de Qt y bibliotecas externas:</translation>
     </message>
     <message>
@@ -4940,7 +4940,7 @@ Código de conexión: %3</translation>
         <translation>Información del software</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>
@@ -4970,7 +4970,7 @@ Código de conexión: %3</translation>
     <message>
         <location line="+1"/>
         <source>Impulse über Mitternacht</source>
-        <translation>Impulsos después de medianoche</translation>
+        <translation>Impulsos que cruzan la medianoche</translation>
     </message>
     <message>
         <location line="+1"/>

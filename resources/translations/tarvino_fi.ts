@@ -2062,7 +2062,7 @@ Kaikkia tietoja ei siirretty.</translation>
     <message>
         <location filename="../../qml/app/extraprograms/SonderProgramHolidays.qml" line="+33"/>
         <source>Ferien-Einstellung</source>
-        <translation>Lomasetus</translation>
+        <translation>Loma-asetus</translation>
     </message>
     <message>
         <location filename="../../qml/app/switchtimes/datetable/DateRangeProvider.qml" line="+0"/>
@@ -2330,7 +2330,7 @@ Kaikkia tietoja ei siirretty.</translation>
         <translation>Muutoksia ei voitu tallentaa: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Tulostuksen esikatselu</translation>
     </message>
@@ -2434,7 +2434,7 @@ Kaikkia tietoja ei siirretty.</translation>
     </message>
     <message>
         <location line="-4"/>
-        <source>Beenden Timer</source>
+        <source>Timer beenden</source>
         <translation>Lopeta ajastin</translation>
     </message>
     <message>
@@ -2900,7 +2900,7 @@ Kaikkia tietoja ei siirretty.</translation>
     <name>Global</name>
     <message>
         <location filename="../../qml/main.qml" line="+9"/>
-        <location filename="../../libs/core/src/languageservice.cpp" line="+77"/>
+        <location filename="../../libs/core/src/languageservice.cpp" line="+78"/>
         <source>LANGUAGE_NAME</source>
         <translation>Suomi</translation>
     </message>
@@ -3166,7 +3166,7 @@ Kaikkia tietoja ei siirretty.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
+        <source>Relativ zu Ostern</source>
         <translation>Suhteessa pääsiäiseen</translation>
     </message>
     <message>
@@ -3556,7 +3556,7 @@ Kaikkia tietoja ei siirretty.</translation>
     <message>
         <location line="+6"/>
         <source>Alles markieren</source>
-        <translation>Merkitse kaikki</translation>
+        <translation>Valitse kaikki</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4733,13 +4733,13 @@ Yhteyskoodi: %3</translation>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
         <translation>LEDiä ei voitu sammuttaa.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
+        <source>LED konnte nicht eingeschaltet werden.</source>
         <translation>LEDiä ei voitu sytyttää.</translation>
     </message>
     <message>
@@ -4931,7 +4931,7 @@ Yhteyskoodi: %3</translation>
     </message>
     <message>
         <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
         <translation>Seuraavia Qt-moduuleja ja ulkoisia kirjastoja on käytetty:</translation>
     </message>
     <message>
@@ -4940,7 +4940,7 @@ Yhteyskoodi: %3</translation>
         <translation>Ohjelmistotiedot</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>

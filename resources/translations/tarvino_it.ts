@@ -2330,7 +2330,7 @@ Alcuni dati non sono stati trasferiti.</translation>
         <translation>Impossibile salvare le modifiche: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Anteprima di stampa</translation>
     </message>
@@ -2434,8 +2434,8 @@ Alcuni dati non sono stati trasferiti.</translation>
     </message>
     <message>
         <location line="-4"/>
-        <source>Beenden Timer</source>
-        <translation>Fine temporizzatore</translation>
+        <source>Timer beenden</source>
+        <translation>Fine del temporizzatore</translation>
     </message>
     <message>
         <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+141"/>
@@ -2900,7 +2900,7 @@ Alcuni dati non sono stati trasferiti.</translation>
     <name>Global</name>
     <message>
         <location filename="../../qml/main.qml" line="+9"/>
-        <location filename="../../libs/core/src/languageservice.cpp" line="+77"/>
+        <location filename="../../libs/core/src/languageservice.cpp" line="+78"/>
         <source>LANGUAGE_NAME</source>
         <translation>Italiano</translation>
     </message>
@@ -3166,7 +3166,7 @@ Alcuni dati non sono stati trasferiti.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
+        <source>Relativ zu Ostern</source>
         <translation>Relativo alla Pasqua</translation>
     </message>
     <message>
@@ -4733,13 +4733,13 @@ Codice di connessione: %3</translation>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
         <translation>Impossibile spegnere il LED.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
+        <source>LED konnte nicht eingeschaltet werden.</source>
         <translation>Impossibile accendere il LED.</translation>
     </message>
     <message>
@@ -4931,7 +4931,7 @@ Codice di connessione: %3</translation>
     </message>
     <message>
         <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
         <translation>Sono stati utilizzati i seguenti moduli Qt e librerie esterne:</translation>
     </message>
     <message>
@@ -4940,7 +4940,7 @@ Codice di connessione: %3</translation>
         <translation>Info software</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>

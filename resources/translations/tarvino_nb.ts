@@ -2330,7 +2330,7 @@ Noen data ble ikke overført.</translation>
         <translation>Endringene kunne ikke lagres: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Forhåndsvisning</translation>
     </message>
@@ -2434,7 +2434,7 @@ Noen data ble ikke overført.</translation>
     </message>
     <message>
         <location line="-4"/>
-        <source>Beenden Timer</source>
+        <source>Timer beenden</source>
         <translation>Avslutt tidsur</translation>
     </message>
     <message>
@@ -2900,7 +2900,7 @@ Noen data ble ikke overført.</translation>
     <name>Global</name>
     <message>
         <location filename="../../qml/main.qml" line="+9"/>
-        <location filename="../../libs/core/src/languageservice.cpp" line="+77"/>
+        <location filename="../../libs/core/src/languageservice.cpp" line="+78"/>
         <source>LANGUAGE_NAME</source>
         <translation>Norsk bokmål</translation>
     </message>
@@ -3166,7 +3166,7 @@ Noen data ble ikke overført.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
+        <source>Relativ zu Ostern</source>
         <translation>I forhold til påske</translation>
     </message>
     <message>
@@ -3556,7 +3556,7 @@ Noen data ble ikke overført.</translation>
     <message>
         <location line="+6"/>
         <source>Alles markieren</source>
-        <translation>Merk alt</translation>
+        <translation>Merk alle</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4733,13 +4733,13 @@ Tilkoblingskode: %3</translation>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
         <translation>Lysdioden kunne ikke slås av.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
+        <source>LED konnte nicht eingeschaltet werden.</source>
         <translation>Lysdioden kunne ikke slås på.</translation>
     </message>
     <message>
@@ -4931,7 +4931,7 @@ Tilkoblingskode: %3</translation>
     </message>
     <message>
         <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
         <translation>Følgende Qt-moduler og eksterne biblioteker er brukt:</translation>
     </message>
     <message>
@@ -4940,7 +4940,7 @@ Tilkoblingskode: %3</translation>
         <translation>Programvareinfo</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>
@@ -5127,7 +5127,7 @@ tt:mm:ss</translation>
     <message>
         <location filename="../../qml/app/toolbars/ToolBarMenu.qml" line="+26"/>
         <source>Direktbefehle / Gerätestatus</source>
-        <translation>Direktekommandoer / Enhetsstatus</translation>
+        <translation>Direkte kommandoer / Enhetsstatus</translation>
     </message>
     <message>
         <location line="+6"/>

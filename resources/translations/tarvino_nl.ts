@@ -1719,7 +1719,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
     <message>
         <location line="+8"/>
         <source>Programm TARVINO rix2/rix3</source>
-        <translation>Programma TARVINO rix2/rix3</translation>
+        <translation>TARVINO rix2/rix3 programmeren</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1729,7 +1729,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
     <message>
         <location line="+8"/>
         <source>E-Mail</source>
-        <translation>E-mailadres</translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2330,7 +2330,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>De wijzigingen konden niet worden opgeslagen: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Afdrukvoorbeeld</translation>
     </message>
@@ -2434,7 +2434,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
     </message>
     <message>
         <location line="-4"/>
-        <source>Beenden Timer</source>
+        <source>Timer beenden</source>
         <translation>Timer beëindigen</translation>
     </message>
     <message>
@@ -2822,62 +2822,62 @@ Sommige gegevens zijn niet overgedragen.</translation>
     <message>
         <location filename="../../app/report/yearlyastrodocument.cpp" line="-48"/>
         <source>Januar</source>
-        <translation>Januari</translation>
+        <translation>januari</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Februar</source>
-        <translation>Februari</translation>
+        <translation>februari</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>März</source>
-        <translation>Maart</translation>
+        <translation>maart</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>April</source>
-        <translation>April</translation>
+        <translation>april</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mai</source>
-        <translation>Mei</translation>
+        <translation>mei</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Juni</source>
-        <translation>Juni</translation>
+        <translation>juni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Juli</source>
-        <translation>Juli</translation>
+        <translation>juli</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>August</source>
-        <translation>Augustus</translation>
+        <translation>augustus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>September</source>
-        <translation>September</translation>
+        <translation>september</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Oktober</source>
-        <translation>Oktober</translation>
+        <translation>oktober</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>November</source>
-        <translation>November</translation>
+        <translation>november</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dezember</source>
-        <translation>December</translation>
+        <translation>december</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroSettingsView.qml" line="-135"/>
@@ -2900,7 +2900,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
     <name>Global</name>
     <message>
         <location filename="../../qml/main.qml" line="+9"/>
-        <location filename="../../libs/core/src/languageservice.cpp" line="+77"/>
+        <location filename="../../libs/core/src/languageservice.cpp" line="+78"/>
         <source>LANGUAGE_NAME</source>
         <translation>Nederlands</translation>
     </message>
@@ -3166,7 +3166,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
+        <source>Relativ zu Ostern</source>
         <translation>Ten opzichte van Pasen</translation>
     </message>
     <message>
@@ -3496,7 +3496,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
     <message>
         <location line="+6"/>
         <source>Programm TARVINO rix2/rix3</source>
-        <translation>Programma TARVINO rix2/rix3</translation>
+        <translation>TARVINO rix2/rix3 programmeren</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3556,7 +3556,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
     <message>
         <location line="+6"/>
         <source>Alles markieren</source>
-        <translation>Alles markeren</translation>
+        <translation>Alles selecteren</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3601,12 +3601,12 @@ Sommige gegevens zijn niet overgedragen.</translation>
     <message>
         <location line="+6"/>
         <source>Hilfe</source>
-        <translation>Hulp</translation>
+        <translation>Help</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Hilfe</source>
-        <translation>&amp;Hulp</translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3937,13 +3937,13 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <location line="+5"/>
         <source>Nicht nachschaltbar</source>
         <comment>Staircase light</comment>
-        <translation>Niet nastelbaar</translation>
+        <translation>Niet herstartbaar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nachschaltbar</source>
         <comment>Staircase light</comment>
-        <translation>Nastelbaar</translation>
+        <translation>Herstartbaar</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -4589,7 +4589,7 @@ Verbindingscode: %3</translation>
     <message>
         <location line="+7"/>
         <source>Datum/Uhrzeit-Synchronisation</source>
-        <translation>Datum/tijd-synchronisatie</translation>
+        <translation>Datum-/tijdsynchronisatie</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4733,13 +4733,13 @@ Verbindingscode: %3</translation>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
         <translation>De led kon niet worden uitgeschakeld.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
+        <source>LED konnte nicht eingeschaltet werden.</source>
         <translation>De led kon niet worden ingeschakeld.</translation>
     </message>
     <message>
@@ -4931,7 +4931,7 @@ Verbindingscode: %3</translation>
     </message>
     <message>
         <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
         <translation>De volgende Qt-modules en externe bibliotheken zijn gebruikt:</translation>
     </message>
     <message>
@@ -4940,7 +4940,7 @@ Verbindingscode: %3</translation>
         <translation>Software-info</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>

@@ -1734,7 +1734,7 @@ Niektóre dane nie zostały przesłane.</translation>
     <message>
         <location line="+8"/>
         <source>E-Mail</source>
-        <translation>Adres e-mail</translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2335,7 +2335,7 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Nie udało się zapisać zmian: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Podgląd wydruku</translation>
     </message>
@@ -2439,7 +2439,7 @@ Niektóre dane nie zostały przesłane.</translation>
     </message>
     <message>
         <location line="-4"/>
-        <source>Beenden Timer</source>
+        <source>Timer beenden</source>
         <translation>Zakończ minutnik</translation>
     </message>
     <message>
@@ -2905,7 +2905,7 @@ Niektóre dane nie zostały przesłane.</translation>
     <name>Global</name>
     <message>
         <location filename="../../qml/main.qml" line="+9"/>
-        <location filename="../../libs/core/src/languageservice.cpp" line="+77"/>
+        <location filename="../../libs/core/src/languageservice.cpp" line="+78"/>
         <source>LANGUAGE_NAME</source>
         <translation>Polski</translation>
     </message>
@@ -3172,7 +3172,7 @@ Niektóre dane nie zostały przesłane.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
+        <source>Relativ zu Ostern</source>
         <translation>Względem Wielkanocy</translation>
     </message>
     <message>
@@ -4742,13 +4742,13 @@ Kod połączenia: %3</translation>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
         <translation>Nie udało się wyłączyć diody LED.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
+        <source>LED konnte nicht eingeschaltet werden.</source>
         <translation>Nie udało się włączyć diody LED.</translation>
     </message>
     <message>
@@ -4940,7 +4940,7 @@ Kod połączenia: %3</translation>
     </message>
     <message>
         <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
         <translation>Wykorzystano następujące moduły Qt i biblioteki zewnętrzne:</translation>
     </message>
     <message>
@@ -4949,7 +4949,7 @@ Kod połączenia: %3</translation>
         <translation>Informacje o oprogramowaniu</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>
@@ -4979,7 +4979,7 @@ Kod połączenia: %3</translation>
     <message>
         <location line="+1"/>
         <source>Impulse über Mitternacht</source>
-        <translation>Impulsy przez północ</translation>
+        <translation>Impulsy przechodzące przez północ</translation>
     </message>
     <message>
         <location line="+1"/>

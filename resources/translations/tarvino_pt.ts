@@ -2330,7 +2330,7 @@ Alguns dados não foram transferidos.</translation>
         <translation>Não foi possível guardar as alterações: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Pré-visualização da impressão</translation>
     </message>
@@ -2434,7 +2434,7 @@ Alguns dados não foram transferidos.</translation>
     </message>
     <message>
         <location line="-4"/>
-        <source>Beenden Timer</source>
+        <source>Timer beenden</source>
         <translation>Terminar temporizador</translation>
     </message>
     <message>
@@ -2900,7 +2900,7 @@ Alguns dados não foram transferidos.</translation>
     <name>Global</name>
     <message>
         <location filename="../../qml/main.qml" line="+9"/>
-        <location filename="../../libs/core/src/languageservice.cpp" line="+77"/>
+        <location filename="../../libs/core/src/languageservice.cpp" line="+78"/>
         <source>LANGUAGE_NAME</source>
         <translation>Português</translation>
     </message>
@@ -3166,7 +3166,7 @@ Alguns dados não foram transferidos.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
+        <source>Relativ zu Ostern</source>
         <translation>Relativo à Páscoa</translation>
     </message>
     <message>
@@ -3556,7 +3556,7 @@ Alguns dados não foram transferidos.</translation>
     <message>
         <location line="+6"/>
         <source>Alles markieren</source>
-        <translation>Marcar tudo</translation>
+        <translation>Selecionar tudo</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4733,13 +4733,13 @@ Código de ligação: %3</translation>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
         <translation>Não foi possível desligar o LED.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
+        <source>LED konnte nicht eingeschaltet werden.</source>
         <translation>Não foi possível ligar o LED.</translation>
     </message>
     <message>
@@ -4931,7 +4931,7 @@ Código de ligação: %3</translation>
     </message>
     <message>
         <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
         <translation>Foram utilizados os seguintes módulos Qt e bibliotecas externas:</translation>
     </message>
     <message>
@@ -4940,7 +4940,7 @@ Código de ligação: %3</translation>
         <translation>Informações do software</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>
@@ -4970,7 +4970,7 @@ Código de ligação: %3</translation>
     <message>
         <location line="+1"/>
         <source>Impulse über Mitternacht</source>
-        <translation>Impulsos depois da meia-noite</translation>
+        <translation>Impulsos que atravessam a meia-noite</translation>
     </message>
     <message>
         <location line="+1"/>

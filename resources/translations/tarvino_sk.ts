@@ -1734,7 +1734,7 @@ Niektoré údaje neboli prenesené.</translation>
     <message>
         <location line="+8"/>
         <source>E-Mail</source>
-        <translation>E-mailová adresa</translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2335,7 +2335,7 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Zmeny sa nepodarilo uložiť: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Ukážka pred tlačou</translation>
     </message>
@@ -2439,7 +2439,7 @@ Niektoré údaje neboli prenesené.</translation>
     </message>
     <message>
         <location line="-4"/>
-        <source>Beenden Timer</source>
+        <source>Timer beenden</source>
         <translation>Ukončiť časovač</translation>
     </message>
     <message>
@@ -2905,7 +2905,7 @@ Niektoré údaje neboli prenesené.</translation>
     <name>Global</name>
     <message>
         <location filename="../../qml/main.qml" line="+9"/>
-        <location filename="../../libs/core/src/languageservice.cpp" line="+77"/>
+        <location filename="../../libs/core/src/languageservice.cpp" line="+78"/>
         <source>LANGUAGE_NAME</source>
         <translation>Slovenčina</translation>
     </message>
@@ -3172,7 +3172,7 @@ Niektoré údaje neboli prenesené.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
+        <source>Relativ zu Ostern</source>
         <translation>Vzhľadom na Veľkú noc</translation>
     </message>
     <message>
@@ -3562,7 +3562,7 @@ Niektoré údaje neboli prenesené.</translation>
     <message>
         <location line="+6"/>
         <source>Alles markieren</source>
-        <translation>Označiť všetko</translation>
+        <translation>Vybrať všetko</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4742,13 +4742,13 @@ Kód pripojenia: %3</translation>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
         <translation>LED sa nepodarilo vypnúť.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
+        <source>LED konnte nicht eingeschaltet werden.</source>
         <translation>LED sa nepodarilo zapnúť.</translation>
     </message>
     <message>
@@ -4940,7 +4940,7 @@ Kód pripojenia: %3</translation>
     </message>
     <message>
         <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
         <translation>Boli použité nasledujúce moduly Qt a externé knižnice:</translation>
     </message>
     <message>
@@ -4949,7 +4949,7 @@ Kód pripojenia: %3</translation>
         <translation>Informácie o softvéri</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>

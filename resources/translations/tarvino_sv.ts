@@ -2330,7 +2330,7 @@ Vissa data överfördes inte.</translation>
         <translation>Ändringarna kunde inte sparas: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Förhandsgranska utskrift</translation>
     </message>
@@ -2434,7 +2434,7 @@ Vissa data överfördes inte.</translation>
     </message>
     <message>
         <location line="-4"/>
-        <source>Beenden Timer</source>
+        <source>Timer beenden</source>
         <translation>Avsluta timer</translation>
     </message>
     <message>
@@ -2900,7 +2900,7 @@ Vissa data överfördes inte.</translation>
     <name>Global</name>
     <message>
         <location filename="../../qml/main.qml" line="+9"/>
-        <location filename="../../libs/core/src/languageservice.cpp" line="+77"/>
+        <location filename="../../libs/core/src/languageservice.cpp" line="+78"/>
         <source>LANGUAGE_NAME</source>
         <translation>Svenska</translation>
     </message>
@@ -3166,7 +3166,7 @@ Vissa data överfördes inte.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
+        <source>Relativ zu Ostern</source>
         <translation>Relativt till påsk</translation>
     </message>
     <message>
@@ -3556,7 +3556,7 @@ Vissa data överfördes inte.</translation>
     <message>
         <location line="+6"/>
         <source>Alles markieren</source>
-        <translation>Markera allt</translation>
+        <translation>Markera alla</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3611,7 +3611,7 @@ Vissa data överfördes inte.</translation>
     <message>
         <location line="+5"/>
         <source>&amp;Software-Infos</source>
-        <translation>P&amp;roginfo</translation>
+        <translation>P&amp;rograminfo</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4733,13 +4733,13 @@ Anslutningskod: %3</translation>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
         <translation>Lysdioden kunde inte släckas.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
+        <source>LED konnte nicht eingeschaltet werden.</source>
         <translation>Lysdioden kunde inte tändas.</translation>
     </message>
     <message>
@@ -4931,7 +4931,7 @@ Anslutningskod: %3</translation>
     </message>
     <message>
         <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
         <translation>Följande Qt-moduler och externa bibliotek har använts:</translation>
     </message>
     <message>
@@ -4940,7 +4940,7 @@ Anslutningskod: %3</translation>
         <translation>Programinfo</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>

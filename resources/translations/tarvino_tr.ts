@@ -2325,7 +2325,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Değişiklikler kaydedilemedi: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Baskı önizleme</translation>
     </message>
@@ -2429,7 +2429,7 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location line="-4"/>
-        <source>Beenden Timer</source>
+        <source>Timer beenden</source>
         <translation>Zamanlayıcıyı bitir</translation>
     </message>
     <message>
@@ -2895,7 +2895,7 @@ Bazı veriler aktarılmadı.</translation>
     <name>Global</name>
     <message>
         <location filename="../../qml/main.qml" line="+9"/>
-        <location filename="../../libs/core/src/languageservice.cpp" line="+77"/>
+        <location filename="../../libs/core/src/languageservice.cpp" line="+78"/>
         <source>LANGUAGE_NAME</source>
         <translation>Türkçe</translation>
     </message>
@@ -3160,7 +3160,7 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
+        <source>Relativ zu Ostern</source>
         <translation>Paskalyaya göre</translation>
     </message>
     <message>
@@ -3550,7 +3550,7 @@ Bazı veriler aktarılmadı.</translation>
     <message>
         <location line="+6"/>
         <source>Alles markieren</source>
-        <translation>Tümünü işaretle</translation>
+        <translation>Tümünü seç</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4724,13 +4724,13 @@ Bağlantı kodu: %3</translation>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
         <translation>LED kapatılamadı.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
+        <source>LED konnte nicht eingeschaltet werden.</source>
         <translation>LED açılamadı.</translation>
     </message>
     <message>
@@ -4922,7 +4922,7 @@ Bağlantı kodu: %3</translation>
     </message>
     <message>
         <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
         <translation>Aşağıdaki Qt modülleri ve harici kitaplıklar kullanılmıştır:</translation>
     </message>
     <message>
@@ -4931,7 +4931,7 @@ Bağlantı kodu: %3</translation>
         <translation>Yazılım bilgisi</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>
