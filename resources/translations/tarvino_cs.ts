@@ -952,7 +952,7 @@
     <message>
         <location filename="../../qml/app/directcommands/ManuelSection.qml" line="+59"/>
         <location filename="../../qml/app/settings/ChannelSettings.qml" line="+193"/>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+88"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+90"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+175"/>
         <location line="+95"/>
         <source>hh:mm</source>
@@ -1094,12 +1094,12 @@ Některá data nebyla přenesena.</translation>
         <translation>Nový</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="-59"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="-80"/>
         <source>Nr.</source>
         <translation>Č.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Typ</source>
         <translation>Druh</translation>
     </message>
@@ -1109,7 +1109,7 @@ Některá data nebyla přenesena.</translation>
         <translation>Začátek</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Ende</source>
         <translation>Konec</translation>
     </message>
@@ -1119,17 +1119,17 @@ Některá data nebyla přenesena.</translation>
         <translation>Trvání</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Wiederholung</source>
         <translation>Opakování</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Hinweis / Fehler</source>
         <translation>Poznámka / chyba</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+58"/>
         <source>Auswahl löschen</source>
         <translation>Smazat výběr</translation>
     </message>

@@ -949,7 +949,7 @@
     <message>
         <location filename="../../qml/app/directcommands/ManuelSection.qml" line="+59"/>
         <location filename="../../qml/app/settings/ChannelSettings.qml" line="+193"/>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+88"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+90"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+175"/>
         <location line="+95"/>
         <source>hh:mm</source>
@@ -1091,12 +1091,12 @@ Nogle data blev ikke overført.</translation>
         <translation>Ny</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="-59"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="-80"/>
         <source>Nr.</source>
         <translation>Nr.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Typ</source>
         <translation>Art</translation>
     </message>
@@ -1106,7 +1106,7 @@ Nogle data blev ikke overført.</translation>
         <translation>Begyndelse</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Ende</source>
         <translation>Slut</translation>
     </message>
@@ -1116,17 +1116,17 @@ Nogle data blev ikke overført.</translation>
         <translation>Varighed</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Wiederholung</source>
         <translation>Gentagelse</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Hinweis / Fehler</source>
         <translation>Bemærkning / fejl</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+58"/>
         <source>Auswahl löschen</source>
         <translation>Slet markering</translation>
     </message>

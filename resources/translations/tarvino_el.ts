@@ -949,7 +949,7 @@
     <message>
         <location filename="../../qml/app/directcommands/ManuelSection.qml" line="+59"/>
         <location filename="../../qml/app/settings/ChannelSettings.qml" line="+193"/>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+88"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+90"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+175"/>
         <location line="+95"/>
         <source>hh:mm</source>
@@ -1091,12 +1091,12 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Νέο</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="-59"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="-80"/>
         <source>Nr.</source>
         <translation>Αρ.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Typ</source>
         <translation>Τύπος</translation>
     </message>
@@ -1106,7 +1106,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Έναρξη</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Ende</source>
         <translation>Τέλος</translation>
     </message>
@@ -1116,17 +1116,17 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Διάρκεια</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Wiederholung</source>
         <translation>Επανάληψη</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Hinweis / Fehler</source>
         <translation>Σημείωση / σφάλμα</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+58"/>
         <source>Auswahl löschen</source>
         <translation>Διαγραφή επιλογής</translation>
     </message>

@@ -952,7 +952,7 @@
     <message>
         <location filename="../../qml/app/directcommands/ManuelSection.qml" line="+59"/>
         <location filename="../../qml/app/settings/ChannelSettings.qml" line="+193"/>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+88"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+90"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+175"/>
         <location line="+95"/>
         <source>hh:mm</source>
@@ -1094,12 +1094,12 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Новый</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="-59"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="-80"/>
         <source>Nr.</source>
         <translation>№</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Typ</source>
         <translation>Тип</translation>
     </message>
@@ -1109,7 +1109,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Начало</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Ende</source>
         <translation>Конец</translation>
     </message>
@@ -1119,17 +1119,17 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Длительность</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Wiederholung</source>
         <translation>Повторение</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Hinweis / Fehler</source>
         <translation>Примечание / ошибка</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+58"/>
         <source>Auswahl löschen</source>
         <translation>Удалить выделенное</translation>
     </message>

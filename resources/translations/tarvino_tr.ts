@@ -946,7 +946,7 @@
     <message>
         <location filename="../../qml/app/directcommands/ManuelSection.qml" line="+59"/>
         <location filename="../../qml/app/settings/ChannelSettings.qml" line="+193"/>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+88"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+90"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+175"/>
         <location line="+95"/>
         <source>hh:mm</source>
@@ -1088,12 +1088,12 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Yeni</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="-59"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="-80"/>
         <source>Nr.</source>
         <translation>Sıra</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Typ</source>
         <translation>Tür</translation>
     </message>
@@ -1103,7 +1103,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Başlangıç</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Ende</source>
         <translation>Bitiş</translation>
     </message>
@@ -1113,17 +1113,17 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Süre</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Wiederholung</source>
         <translation>Tekrar</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Hinweis / Fehler</source>
         <translation>Not / hata</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+58"/>
         <source>Auswahl löschen</source>
         <translation>Seçimi sil</translation>
     </message>
