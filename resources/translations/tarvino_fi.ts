@@ -1343,7 +1343,7 @@ Kaikkia tietoja ei siirretty.</translation>
         <location filename="../../qml/app/projectsettings/ChannelsSubTab.qml" line="+81"/>
         <location filename="../../qml/app/settings/ChannelOverview.qml" line="+86"/>
         <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="+112"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+36"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+49"/>
         <location filename="../../qml/app/toolbars/ChannelsToolbar.qml" line="+19"/>
         <location filename="../../app/switchprogram/channeloverviewmodel.cpp" line="+61"/>
         <source>Kanal</source>
@@ -1540,8 +1540,9 @@ Kaikkia tietoja ei siirretty.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-44"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-57"/>
         <location line="+12"/>
+        <location line="+21"/>
         <source>Dauer Ein</source>
         <comment>Channel mode</comment>
         <translation>Jatkuva päälle</translation>
@@ -1554,8 +1555,9 @@ Kaikkia tietoja ei siirretty.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-11"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-32"/>
         <location line="+12"/>
+        <location line="+22"/>
         <source>Dauer Aus</source>
         <comment>Channel mode</comment>
         <translation>Jatkuva pois</translation>
@@ -1753,7 +1755,7 @@ Kaikkia tietoja ei siirretty.</translation>
         <translation>Laitteen asetukset</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+35"/>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+41"/>
         <source>Programm</source>
         <translation>Ohjelma</translation>
     </message>
@@ -2167,7 +2169,7 @@ Kaikkia tietoja ei siirretty.</translation>
     <name>Generic</name>
     <message>
         <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-46"/>
-        <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+140"/>
+        <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+130"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+320"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+104"/>
         <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+46"/>
@@ -2345,7 +2347,7 @@ Kaikkia tietoja ei siirretty.</translation>
         <translation>Kirjoita</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-166"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-188"/>
         <source>24 h</source>
         <comment>Time format 12h or 24h</comment>
         <translation>24 tuntia</translation>
@@ -2443,7 +2445,7 @@ Kaikkia tietoja ei siirretty.</translation>
         <translation>Lopeta ajastin</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+141"/>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+185"/>
         <source>%1: %2/%3</source>
         <translation>%1: %2/%3</translation>
     </message>
@@ -4050,12 +4052,12 @@ Kaikkia tietoja ei siirretty.</translation>
         <translation>Erikoisohjelma</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+68"/>
         <source>Inaktiv</source>
         <translation>Ei käytössä</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="-73"/>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="-95"/>
         <location filename="../../app/switchprogram/channeloverviewmodel.cpp" line="-8"/>
         <source>Signalisierung</source>
         <translation>Merkinanto</translation>
@@ -4213,7 +4215,7 @@ Kaikkia tietoja ei siirretty.</translation>
         <translation>Oma astrotaulukko</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-105"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-118"/>
         <location filename="../../qml/app/settings/SoWiAutomaticFill.qml" line="+50"/>
         <location filename="../../qml/app/settings/SoWiSettingsPhone.qml" line="+7"/>
         <location filename="../../qml/app/settings/SoWiSettingsTablet.qml" line="+6"/>
@@ -4310,7 +4312,7 @@ Kaikkia tietoja ei siirretty.</translation>
 <context>
     <name>ProgramView</name>
     <message>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+56"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+61"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+91"/>
         <source>Standardprogramm</source>
         <translation>Vakio-ohjelma</translation>
@@ -4318,10 +4320,22 @@ Kaikkia tietoja ei siirretty.</translation>
     <message>
         <location filename="../../qml/app/extraprograms/SonderProgram23Header.qml" line="+6"/>
         <location filename="../../qml/app/popups/ExtraProgramWarningPopup.qml" line="-9"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+2"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+9"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+103"/>
         <source>Sonderprogramm %1</source>
         <translation>Erikoisohjelma %1</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="-20"/>
+        <location line="+36"/>
+        <source>Schaltungen</source>
+        <translation>Kytkentäajat</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+84"/>
+        <source>Datumsbereich</source>
+        <translation>Päivämääräalueet</translation>
     </message>
 </context>
 <context>

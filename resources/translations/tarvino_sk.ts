@@ -1346,7 +1346,7 @@ Niektoré údaje neboli prenesené.</translation>
         <location filename="../../qml/app/projectsettings/ChannelsSubTab.qml" line="+81"/>
         <location filename="../../qml/app/settings/ChannelOverview.qml" line="+86"/>
         <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="+112"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+36"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+49"/>
         <location filename="../../qml/app/toolbars/ChannelsToolbar.qml" line="+19"/>
         <location filename="../../app/switchprogram/channeloverviewmodel.cpp" line="+61"/>
         <source>Kanal</source>
@@ -1543,8 +1543,9 @@ Niektoré údaje neboli prenesené.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-44"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-57"/>
         <location line="+12"/>
+        <location line="+21"/>
         <source>Dauer Ein</source>
         <comment>Channel mode</comment>
         <translation>Trvalo zap.</translation>
@@ -1557,8 +1558,9 @@ Niektoré údaje neboli prenesené.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-11"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-32"/>
         <location line="+12"/>
+        <location line="+22"/>
         <source>Dauer Aus</source>
         <comment>Channel mode</comment>
         <translation>Trvalo vyp.</translation>
@@ -1758,7 +1760,7 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Nastavenia zariadenia</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+35"/>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+41"/>
         <source>Programm</source>
         <translation>Program</translation>
     </message>
@@ -2172,7 +2174,7 @@ Niektoré údaje neboli prenesené.</translation>
     <name>Generic</name>
     <message>
         <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-46"/>
-        <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+140"/>
+        <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+130"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+320"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+104"/>
         <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+46"/>
@@ -2350,7 +2352,7 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Zapísať</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-166"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-188"/>
         <source>24 h</source>
         <comment>Time format 12h or 24h</comment>
         <translation>24 hodín</translation>
@@ -2448,7 +2450,7 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Ukončiť časovač</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+141"/>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+185"/>
         <source>%1: %2/%3</source>
         <translation>%1: %2/%3</translation>
     </message>
@@ -4056,12 +4058,12 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Špeciálny program</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+68"/>
         <source>Inaktiv</source>
         <translation>Neaktívne</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="-73"/>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="-95"/>
         <location filename="../../app/switchprogram/channeloverviewmodel.cpp" line="-8"/>
         <source>Signalisierung</source>
         <translation>Signalizácia</translation>
@@ -4219,7 +4221,7 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Vlastná astronomická tabuľka</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-105"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-118"/>
         <location filename="../../qml/app/settings/SoWiAutomaticFill.qml" line="+50"/>
         <location filename="../../qml/app/settings/SoWiSettingsPhone.qml" line="+7"/>
         <location filename="../../qml/app/settings/SoWiSettingsTablet.qml" line="+6"/>
@@ -4316,7 +4318,7 @@ Niektoré údaje neboli prenesené.</translation>
 <context>
     <name>ProgramView</name>
     <message>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+56"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+61"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+91"/>
         <source>Standardprogramm</source>
         <translation>Štandardný program</translation>
@@ -4324,10 +4326,22 @@ Niektoré údaje neboli prenesené.</translation>
     <message>
         <location filename="../../qml/app/extraprograms/SonderProgram23Header.qml" line="+6"/>
         <location filename="../../qml/app/popups/ExtraProgramWarningPopup.qml" line="-9"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+2"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+9"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+103"/>
         <source>Sonderprogramm %1</source>
         <translation>Špeciálny program %1</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="-20"/>
+        <location line="+36"/>
+        <source>Schaltungen</source>
+        <translation>Spínacie časy</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+84"/>
+        <source>Datumsbereich</source>
+        <translation>Rozsahy dátumov</translation>
     </message>
 </context>
 <context>

@@ -1340,7 +1340,7 @@ Bazı veriler aktarılmadı.</translation>
         <location filename="../../qml/app/projectsettings/ChannelsSubTab.qml" line="+81"/>
         <location filename="../../qml/app/settings/ChannelOverview.qml" line="+86"/>
         <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="+112"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+36"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+49"/>
         <location filename="../../qml/app/toolbars/ChannelsToolbar.qml" line="+19"/>
         <location filename="../../app/switchprogram/channeloverviewmodel.cpp" line="+61"/>
         <source>Kanal</source>
@@ -1537,8 +1537,9 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-44"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-57"/>
         <location line="+12"/>
+        <location line="+21"/>
         <source>Dauer Ein</source>
         <comment>Channel mode</comment>
         <translation>Sürekli açık</translation>
@@ -1551,8 +1552,9 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-11"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-32"/>
         <location line="+12"/>
+        <location line="+22"/>
         <source>Dauer Aus</source>
         <comment>Channel mode</comment>
         <translation>Sürekli kapalı</translation>
@@ -1748,7 +1750,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Cihaz ayarları</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+35"/>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+41"/>
         <source>Programm</source>
         <translation>Program</translation>
     </message>
@@ -2162,7 +2164,7 @@ Bazı veriler aktarılmadı.</translation>
     <name>Generic</name>
     <message>
         <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-46"/>
-        <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+140"/>
+        <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+130"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+320"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+104"/>
         <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+46"/>
@@ -2340,7 +2342,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Yaz</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-166"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-188"/>
         <source>24 h</source>
         <comment>Time format 12h or 24h</comment>
         <translation>24 saat</translation>
@@ -2438,7 +2440,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Zamanlayıcıyı bitir</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+141"/>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+185"/>
         <source>%1: %2/%3</source>
         <translation>%1: %2/%3</translation>
     </message>
@@ -4044,12 +4046,12 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Özel program</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+68"/>
         <source>Inaktiv</source>
         <translation>Devre dışı</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="-73"/>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="-95"/>
         <location filename="../../app/switchprogram/channeloverviewmodel.cpp" line="-8"/>
         <source>Signalisierung</source>
         <translation>Sinyal verme</translation>
@@ -4207,7 +4209,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Özel astronomik tablo</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-105"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-118"/>
         <location filename="../../qml/app/settings/SoWiAutomaticFill.qml" line="+50"/>
         <location filename="../../qml/app/settings/SoWiSettingsPhone.qml" line="+7"/>
         <location filename="../../qml/app/settings/SoWiSettingsTablet.qml" line="+6"/>
@@ -4304,7 +4306,7 @@ Bazı veriler aktarılmadı.</translation>
 <context>
     <name>ProgramView</name>
     <message>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+56"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+61"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+91"/>
         <source>Standardprogramm</source>
         <translation>Standart program</translation>
@@ -4312,10 +4314,22 @@ Bazı veriler aktarılmadı.</translation>
     <message>
         <location filename="../../qml/app/extraprograms/SonderProgram23Header.qml" line="+6"/>
         <location filename="../../qml/app/popups/ExtraProgramWarningPopup.qml" line="-9"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+2"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+9"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+103"/>
         <source>Sonderprogramm %1</source>
         <translation>Özel program %1</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="-20"/>
+        <location line="+36"/>
+        <source>Schaltungen</source>
+        <translation>Anahtarlama zamanları</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+84"/>
+        <source>Datumsbereich</source>
+        <translation>Tarih aralıkları</translation>
     </message>
 </context>
 <context>
