@@ -168,6 +168,8 @@ ApplicationWindow {
             title: bindTr("Update", "Software aktualisieren"),
             contentText: bindTr("Update", "Es ist eine neue Version verfügbar, möchten Sie diese installieren?"),
             acceptText: bindTr("Update", "Installieren"),
+            iconSource: Icons.info,
+            iconColor: Colors.primaryColor,
             showCancel: false
         }, choice => {
             if (choice === "accepted")

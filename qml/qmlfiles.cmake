@@ -127,6 +127,7 @@ set(tarvino_qml_files
   app/switchtimes/datetable/DateTableHeader.qml
   app/switchtimes/datetable/DateSwitchLimit.qml
   app/extraprograms/FramedEditButton.qml
+  app/extraprograms/ExtraProgramHead.qml
   app/extraprograms/SonderProgram1AstroHeader.qml
   app/extraprograms/SonderProgram1Header.qml
   app/extraprograms/SonderProgram1NoctaHeader.qml

@@ -280,6 +280,12 @@ bool MainController::sendViaEmail()
     return MailDraft(m_currentProject->name(), ProjectFiles::toBytes(file)).send();
 }
 
+void MainController::initializeExternalServices()
+{
+    if (PlatformService::hasInstance())
+        PlatformService::instance().startPlatformHooks();
+}
+
 void MainController::printDocument(bool showPreview)
 {
     if (m_currentProject)

@@ -131,6 +131,8 @@ public:
     Q_INVOKABLE bool saveCurrentProject() { return saveCurrentProject(false); }
     // Hands a draft e-mail with the open project's file to the user's mail program.
     Q_INVOKABLE bool sendViaEmail();
+    // Lets the platform start its hooks; the home screen asks once it is complete.
+    Q_INVOKABLE void initializeExternalServices();
 
 public slots:
     void setSelectedProjectId(int id);

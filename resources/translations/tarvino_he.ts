@@ -109,7 +109,7 @@
         <translation>UTC %1 ש&apos;</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/DateTimeSettings.qml" line="+53"/>
+        <location filename="../../qml/app/settings/DateTimeSettings.qml" line="+54"/>
         <source>Osterregel</source>
         <translation>כלל הפסחא</translation>
     </message>
@@ -121,7 +121,7 @@
         <translation>אסטרו לא פעיל</translation>
     </message>
     <message>
-        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+19"/>
+        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+20"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+176"/>
         <location filename="../../app/report/yearlyastrodocument.cpp" line="-19"/>
         <source>Astrotabelle</source>
@@ -280,6 +280,7 @@
     <message>
         <location line="+14"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+18"/>
+        <location filename="../../qml/app/settings/ResetSettings.qml" line="+13"/>
         <location filename="../../app/report/projectdocumentastro.cpp" line="+34"/>
         <source>Koordinaten</source>
         <translation>קואורדינטות</translation>
@@ -351,6 +352,7 @@
     <message>
         <location filename="../../qml/app/astro/AstroSettingsView.qml" line="-10"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="-9"/>
+        <location filename="../../qml/app/settings/ResetSettings.qml" line="-9"/>
         <location filename="../../app/report/projectdocumentastro.cpp" line="+3"/>
         <source>Länderliste</source>
         <translation>רשימת מדינות</translation>
@@ -614,7 +616,7 @@
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+181"/>
         <location filename="../../qml/app/holidays/HolidayEdition.qml" line="+251"/>
         <location filename="../../qml/app/switchtimes/datetable/DateTableDelegate.qml" line="+257"/>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+168"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+195"/>
         <source>d</source>
         <translation>י&apos;</translation>
     </message>
@@ -677,7 +679,7 @@
 <context>
     <name>Cloud</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+242"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+260"/>
         <source>Cloud-Adresse</source>
         <translation>כתובת הענן</translation>
     </message>
@@ -831,7 +833,7 @@
 <context>
     <name>Communication</name>
     <message>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-79"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-85"/>
         <source>Welches Übertragungsmedium möchten Sie verwenden?</source>
         <translation>באיזה אמצעי העברה ברצונך להשתמש?</translation>
     </message>
@@ -949,7 +951,7 @@
     <message>
         <location filename="../../qml/app/directcommands/ManuelSection.qml" line="+59"/>
         <location filename="../../qml/app/settings/ChannelSettings.qml" line="+193"/>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+88"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+90"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+175"/>
         <location line="+95"/>
         <source>hh:mm</source>
@@ -1091,12 +1093,12 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>חדש</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="-59"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="-80"/>
         <source>Nr.</source>
         <translation>מס&apos;</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Typ</source>
         <translation>סוג</translation>
     </message>
@@ -1106,7 +1108,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>התחלה</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Ende</source>
         <translation>סיום</translation>
     </message>
@@ -1116,17 +1118,17 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>משך</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Wiederholung</source>
         <translation>חזרה</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Hinweis / Fehler</source>
         <translation>הערה / שגיאה</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+58"/>
         <source>Auswahl löschen</source>
         <translation>מחיקת הבחירה</translation>
     </message>
@@ -1343,7 +1345,7 @@ Einige Daten wurden nicht übertragen.</source>
         <location filename="../../qml/app/projectsettings/ChannelsSubTab.qml" line="+81"/>
         <location filename="../../qml/app/settings/ChannelOverview.qml" line="+86"/>
         <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="+112"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+36"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+49"/>
         <location filename="../../qml/app/toolbars/ChannelsToolbar.qml" line="+19"/>
         <location filename="../../app/switchprogram/channeloverviewmodel.cpp" line="+61"/>
         <source>Kanal</source>
@@ -1540,8 +1542,9 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-44"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-57"/>
         <location line="+12"/>
+        <location line="+21"/>
         <source>Dauer Ein</source>
         <comment>Channel mode</comment>
         <translation>הפעלה קבועה</translation>
@@ -1554,8 +1557,9 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-11"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-32"/>
         <location line="+12"/>
+        <location line="+22"/>
         <source>Dauer Aus</source>
         <comment>Channel mode</comment>
         <translation>הפסקה קבועה</translation>
@@ -1732,7 +1736,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>פקודות ישירות</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+25"/>
         <source>E-Mail</source>
         <translation>דוא&quot;ל</translation>
     </message>
@@ -1753,7 +1757,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>הגדרות ההתקן</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+35"/>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+41"/>
         <source>Programm</source>
         <translation>תוכנית</translation>
     </message>
@@ -1766,6 +1770,16 @@ Einige Daten wurden nicht übertragen.</source>
         <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+66"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>האם באמת לייעל את תוכנית המיתוג?</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/views/ProjectContentView.qml" line="-33"/>
+        <source>Sortieren</source>
+        <translation>מיון</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Optimieren</source>
+        <translation>ייעול</translation>
     </message>
 </context>
 <context>
@@ -2166,17 +2180,17 @@ Einige Daten wurden nicht übertragen.</source>
 <context>
     <name>Generic</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-46"/>
-        <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+140"/>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+320"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-61"/>
+        <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+130"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+345"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+104"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+46"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+80"/>
         <location filename="../../qml/app/views/HomeScreenView.qml" line="+89"/>
         <source>Löschen</source>
         <translation>מחיקה</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+117"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+51"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+95"/>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+58"/>
@@ -2225,7 +2239,7 @@ Einige Daten wurden nicht übertragen.</source>
         <location filename="../../qml/app/settings/SortSwitchTimeView.qml" line="-7"/>
         <location filename="../../qml/app/settings/SoWiAutomaticFill.qml" line="-6"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="-7"/>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-44"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-65"/>
         <location filename="../../qml/app/views/ProjectSettingsView.qml" line="-7"/>
         <location filename="../../qml/components/ConfirmPopUp.qml" line="+1"/>
         <location filename="../../qml/components/FilePicker.qml" line="+56"/>
@@ -2273,7 +2287,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>שגיאה</translation>
     </message>
     <message>
-        <location filename="../../qml/app/popups/TripleChoicePopup.qml" line="+15"/>
+        <location filename="../../qml/app/popups/TripleChoicePopup.qml" line="+18"/>
         <source>Bestätigung</source>
         <translation>אישור פעולה</translation>
     </message>
@@ -2285,6 +2299,7 @@ Einige Daten wurden nicht übertragen.</source>
     <message>
         <location filename="../../qml/app/popups/ExtraProgramWarningPopup.qml" line="-3"/>
         <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-4"/>
+        <location line="+34"/>
         <source>Warnung</source>
         <translation>אזהרה</translation>
     </message>
@@ -2294,7 +2309,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>האם להמשיך בתכנות בכל זאת?</translation>
     </message>
     <message>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+1"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-33"/>
         <source>Ihr Projekt enthält ungespeicherte Änderungen.</source>
         <translation>הפרויקט מכיל שינויים שלא נשמרו.</translation>
     </message>
@@ -2309,18 +2324,18 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>ביטול השינויים</translation>
     </message>
     <message>
-        <location filename="../../qml/app/views/HomeScreenView.qml" line="+143"/>
+        <location filename="../../qml/app/views/HomeScreenView.qml" line="+144"/>
         <source>Jede Auswahl aufheben</source>
         <translation>ביטול כל הבחירות</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-6"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-7"/>
         <location filename="../../qml/app/views/HomeScreenView.qml" line="+0"/>
         <source>Alle auswählen</source>
         <translation>בחירת הכול</translation>
     </message>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="+200"/>
+        <location filename="../../qml/MainWindow.qml" line="+202"/>
         <source>Es gab nichts zu schreiben.</source>
         <translation>לא היה מה לכתוב.</translation>
     </message>
@@ -2345,7 +2360,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>כתיבה</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-166"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-188"/>
         <source>24 h</source>
         <comment>Time format 12h or 24h</comment>
         <translation>24 שעות</translation>
@@ -2443,12 +2458,12 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>סיום קוצב הזמן</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+141"/>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+185"/>
         <source>%1: %2/%3</source>
         <translation>%1: %2/%3</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-99"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-124"/>
         <source>%1 min</source>
         <translation>%1 דק&apos;</translation>
     </message>
@@ -2460,12 +2475,13 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>%1 ש&apos;</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+66"/>
+        <location line="+10"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+17"/>
         <source>Puls Ein</source>
         <translation>פולס מופעל</translation>
     </message>
@@ -2530,7 +2546,7 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
     <message>
         <location line="+157"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-12"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-14"/>
         <source>Ausschneiden</source>
         <translation>גזירה</translation>
     </message>
@@ -2538,7 +2554,7 @@ Einige Daten wurden nicht übertragen.</source>
         <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="-17"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+10"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="-20"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-6"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-7"/>
         <source>Kopieren</source>
         <translation>העתקה</translation>
     </message>
@@ -2546,7 +2562,7 @@ Einige Daten wurden nicht übertragen.</source>
         <location line="+7"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+9"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+7"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+12"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+14"/>
         <source>Einfügen</source>
         <translation>הדבקה</translation>
     </message>
@@ -2715,13 +2731,14 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>השהיה (שש:דד:שנ)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-226"/>
+        <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="+11"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="-335"/>
         <source>Endlos</source>
         <translation>ללא סוף</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="+36"/>
         <source>Start und Ende müssen unterschiedlich sein</source>
         <translation>ההתחלה והסיום חייבים להיות שונים זה מזה</translation>
     </message>
@@ -2737,12 +2754,14 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
     <message>
         <location line="+8"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-16"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+79"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+338"/>
         <source>Dauer</source>
         <translation>משך</translation>
     </message>
     <message>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+4"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+10"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="-71"/>
         <source>Pause</source>
@@ -2899,6 +2918,16 @@ Einige Daten wurden nicht übertragen.</source>
         <location filename="../../qml/app/settings/SoWiSettings.qml" line="+81"/>
         <source>Information</source>
         <translation>מידע</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-5"/>
+        <source>%1 %2 %3%4</source>
+        <translation>%1 %2 %3%4</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+5"/>
+        <source>Drucken</source>
+        <translation>הדפסה</translation>
     </message>
 </context>
 <context>
@@ -3088,7 +3117,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>UTC +12 ש&apos;</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-231"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-246"/>
         <source>%1 Code(s) wurden entfernt!</source>
         <translation>
             <numerusform>קוד %1 הוסר!</numerusform>
@@ -3142,7 +3171,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>מצב ניפוי שגיאות</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+56"/>
         <source>Software-Update Adresse</source>
         <translation>כתובת לעדכוני תוכנה</translation>
     </message>
@@ -3155,6 +3184,11 @@ Einige Daten wurden nicht übertragen.</source>
         <location filename="../../qml/app/views/GlobalSettingsView.qml" line="+20"/>
         <source>Einstellungen</source>
         <translation>הגדרות</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-57"/>
+        <source>Demomodus</source>
+        <translation>מצב הדגמה</translation>
     </message>
 </context>
 <context>
@@ -3379,7 +3413,7 @@ Einige Daten wurden nicht übertragen.</source>
 <context>
     <name>Legal</name>
     <message>
-        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="+140"/>
+        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="+162"/>
         <location filename="../../qml/app/popups/TermsAndConditionsPopup.qml" line="-18"/>
         <source>Geschäftsbedingungen</source>
         <translation>תנאי שימוש</translation>
@@ -3456,7 +3490,7 @@ Einige Daten wurden nicht übertragen.</source>
 <context>
     <name>MainController</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="+418"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+424"/>
         <source>Open File</source>
         <translation>פתיחת קובץ</translation>
     </message>
@@ -3646,7 +3680,7 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
     <message>
         <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-13"/>
-        <location filename="../../qml/app/projects/ProjectCreationItem.qml" line="+68"/>
+        <location filename="../../qml/app/projects/ProjectCreationItem.qml" line="+73"/>
         <source>Gerätetyp</source>
         <translation>סוג התקן</translation>
     </message>
@@ -3661,7 +3695,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>דגם</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+41"/>
         <source>Projektname</source>
         <translation>שם הפרויקט</translation>
     </message>
@@ -3704,9 +3738,22 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
 </context>
 <context>
+    <name>Product Links</name>
+    <message>
+        <location filename="../../qml/app/projects/ProjectCreationItem.qml" line="-25"/>
+        <source>Produktseite</source>
+        <translation>דף המוצר</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Bedienungsanleitung</source>
+        <translation>הוראות הפעלה</translation>
+    </message>
+</context>
+<context>
     <name>Program settings</name>
     <message>
-        <location line="+97"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+97"/>
         <location filename="../../app/settings/sowirulesetting.cpp" line="+12"/>
         <source>Kein So/Wi</source>
         <translation>ללא שעון קיץ/חורף</translation>
@@ -4050,20 +4097,20 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>תוכנית מיוחדת</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+68"/>
         <source>Inaktiv</source>
         <translation>לא פעיל</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="-73"/>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="-95"/>
         <location filename="../../app/switchprogram/channeloverviewmodel.cpp" line="-8"/>
         <source>Signalisierung</source>
         <translation>איתות</translation>
     </message>
     <message>
-        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="-108"/>
+        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="-113"/>
         <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="+44"/>
-        <location filename="../../qml/app/settings/ResetSettings.qml" line="-15"/>
+        <location filename="../../qml/app/settings/ResetSettings.qml" line="-19"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-11"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="-69"/>
         <location filename="../../app/report/yearlyastrodocument.cpp" line="+36"/>
@@ -4182,12 +4229,15 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
     <message>
         <location line="+11"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-2"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+51"/>
         <source>Beginn</source>
         <translation>התחלה</translation>
     </message>
     <message>
         <location line="+25"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+5"/>
+        <location line="+4"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+91"/>
         <location line="+67"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+1"/>
@@ -4213,7 +4263,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>טבלה אסטרונומית משלך</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-105"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-118"/>
         <location filename="../../qml/app/settings/SoWiAutomaticFill.qml" line="+50"/>
         <location filename="../../qml/app/settings/SoWiSettingsPhone.qml" line="+7"/>
         <location filename="../../qml/app/settings/SoWiSettingsTablet.qml" line="+6"/>
@@ -4310,7 +4360,7 @@ Einige Daten wurden nicht übertragen.</source>
 <context>
     <name>ProgramView</name>
     <message>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+56"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+61"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+91"/>
         <source>Standardprogramm</source>
         <translation>תוכנית רגילה</translation>
@@ -4318,10 +4368,22 @@ Einige Daten wurden nicht übertragen.</source>
     <message>
         <location filename="../../qml/app/extraprograms/SonderProgram23Header.qml" line="+6"/>
         <location filename="../../qml/app/popups/ExtraProgramWarningPopup.qml" line="-9"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+2"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+9"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+103"/>
         <source>Sonderprogramm %1</source>
         <translation>תוכנית מיוחדת %1</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="-20"/>
+        <location line="+36"/>
+        <source>Schaltungen</source>
+        <translation>זמני מיתוג</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+84"/>
+        <source>Datumsbereich</source>
+        <translation>טווחי תאריכים</translation>
     </message>
 </context>
 <context>
@@ -4347,7 +4409,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>עריכה</translation>
     </message>
     <message>
-        <location filename="../../qml/app/views/HomeScreenView.qml" line="-201"/>
+        <location filename="../../qml/app/views/HomeScreenView.qml" line="-202"/>
         <source>Alle Projekte löschen</source>
         <translation>מחיקת כל הפרויקטים</translation>
     </message>
@@ -4383,7 +4445,7 @@ Einige Daten wurden nicht übertragen.</source>
         </translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+199"/>
         <source>Möchten Sie das Projekt &quot;%1&quot; importieren?</source>
         <translation>לייבא את הפרויקט &quot;%1&quot;?</translation>
     </message>
@@ -4662,6 +4724,7 @@ SN: %2
         <translation>חיפוש</translation>
     </message>
     <message numerus="yes">
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+32"/>
         <location filename="../../qml/MainWindow.qml" line="+52"/>
         <source>Ihr Projekt überschreitet die Speicherplätze des Zielgeräts (%1 / %2)</source>
         <translation>
@@ -4823,17 +4886,17 @@ SN: %2
         <translation>העברה טורית</translation>
     </message>
     <message>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+59"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+48"/>
         <source>Programm von serieller Schnittstelle lesen</source>
         <translation>קריאת תוכנית מהיציאה הטורית</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Projekt kann nicht exportiert werden mit Fehler</source>
         <translation>לא ניתן לייצא את הפרויקט, שגיאה</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Programm seriell schreiben</source>
         <translation>כתיבת תוכנית דרך היציאה הטורית</translation>
     </message>
@@ -4880,7 +4943,7 @@ SN: %2
 <context>
     <name>SoftwareInfo</name>
     <message>
-        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="-126"/>
+        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="-148"/>
         <source>Schweiz</source>
         <translation>שווייץ</translation>
     </message>
@@ -4910,7 +4973,7 @@ SN: %2
         <translation>תאריך</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+53"/>
         <source>Adresse</source>
         <translation>כתובת</translation>
     </message>
@@ -5014,7 +5077,8 @@ SN: %2
         <translation>זמן מיתוג</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-3"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableDelegate.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+36"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="-5"/>
@@ -5022,7 +5086,7 @@ SN: %2
         <translation>פולס</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableDelegate.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+1"/>
         <source>Zyklus</source>
@@ -5148,7 +5212,7 @@ hh:mm:ss</source>
 <context>
     <name>Update</name>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="-96"/>
+        <location filename="../../qml/MainWindow.qml" line="-98"/>
         <source>Software aktualisieren</source>
         <translation>עדכון תוכנה</translation>
     </message>
@@ -5259,7 +5323,7 @@ hh:mm:ss</source>
 <context>
     <name>Windows</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="-170"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="-176"/>
         <source>TARVINO rix2/rix3-Datei speichern</source>
         <translation>שמירת קובץ TARVINO rix2/rix3</translation>
     </message>
@@ -5271,7 +5335,7 @@ hh:mm:ss</source>
     <message>
         <location filename="../../qml/app/menus/DesktopMenu.qml" line="-84"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-60"/>
-        <location filename="../../app/shell/maincontroller.cpp" line="+44"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+50"/>
         <source>Exportieren</source>
         <translation>ייצוא</translation>
     </message>

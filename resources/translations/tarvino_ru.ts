@@ -109,7 +109,7 @@
         <translation>UTC %1 ч</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/DateTimeSettings.qml" line="+53"/>
+        <location filename="../../qml/app/settings/DateTimeSettings.qml" line="+54"/>
         <source>Osterregel</source>
         <translation>Правило Пасхи</translation>
     </message>
@@ -121,7 +121,7 @@
         <translation>Астро неактивно</translation>
     </message>
     <message>
-        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+19"/>
+        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+20"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+176"/>
         <location filename="../../app/report/yearlyastrodocument.cpp" line="-19"/>
         <source>Astrotabelle</source>
@@ -280,6 +280,7 @@
     <message>
         <location line="+14"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+18"/>
+        <location filename="../../qml/app/settings/ResetSettings.qml" line="+13"/>
         <location filename="../../app/report/projectdocumentastro.cpp" line="+34"/>
         <source>Koordinaten</source>
         <translation>Координаты</translation>
@@ -351,6 +352,7 @@
     <message>
         <location filename="../../qml/app/astro/AstroSettingsView.qml" line="-10"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="-9"/>
+        <location filename="../../qml/app/settings/ResetSettings.qml" line="-9"/>
         <location filename="../../app/report/projectdocumentastro.cpp" line="+3"/>
         <source>Länderliste</source>
         <translation>Список стран</translation>
@@ -614,7 +616,7 @@
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+181"/>
         <location filename="../../qml/app/holidays/HolidayEdition.qml" line="+251"/>
         <location filename="../../qml/app/switchtimes/datetable/DateTableDelegate.qml" line="+257"/>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+168"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+195"/>
         <source>d</source>
         <translation>д</translation>
     </message>
@@ -678,7 +680,7 @@
 <context>
     <name>Cloud</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+242"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+260"/>
         <source>Cloud-Adresse</source>
         <translation>Адрес облака</translation>
     </message>
@@ -834,7 +836,7 @@
 <context>
     <name>Communication</name>
     <message>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-79"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-85"/>
         <source>Welches Übertragungsmedium möchten Sie verwenden?</source>
         <translation>Какой способ передачи вы хотите использовать?</translation>
     </message>
@@ -952,7 +954,7 @@
     <message>
         <location filename="../../qml/app/directcommands/ManuelSection.qml" line="+59"/>
         <location filename="../../qml/app/settings/ChannelSettings.qml" line="+193"/>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+88"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+90"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+175"/>
         <location line="+95"/>
         <source>hh:mm</source>
@@ -1094,12 +1096,12 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Новый</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="-59"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="-80"/>
         <source>Nr.</source>
         <translation>№</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Typ</source>
         <translation>Тип</translation>
     </message>
@@ -1109,7 +1111,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Начало</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Ende</source>
         <translation>Конец</translation>
     </message>
@@ -1119,17 +1121,17 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Длительность</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Wiederholung</source>
         <translation>Повторение</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Hinweis / Fehler</source>
         <translation>Примечание / ошибка</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+58"/>
         <source>Auswahl löschen</source>
         <translation>Удалить выделенное</translation>
     </message>
@@ -1346,7 +1348,7 @@ Einige Daten wurden nicht übertragen.</source>
         <location filename="../../qml/app/projectsettings/ChannelsSubTab.qml" line="+81"/>
         <location filename="../../qml/app/settings/ChannelOverview.qml" line="+86"/>
         <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="+112"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+36"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+49"/>
         <location filename="../../qml/app/toolbars/ChannelsToolbar.qml" line="+19"/>
         <location filename="../../app/switchprogram/channeloverviewmodel.cpp" line="+61"/>
         <source>Kanal</source>
@@ -1543,8 +1545,9 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-44"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-57"/>
         <location line="+12"/>
+        <location line="+21"/>
         <source>Dauer Ein</source>
         <comment>Channel mode</comment>
         <translation>Постоянно вкл.</translation>
@@ -1557,8 +1560,9 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-11"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-32"/>
         <location line="+12"/>
+        <location line="+22"/>
         <source>Dauer Aus</source>
         <comment>Channel mode</comment>
         <translation>Постоянно выкл.</translation>
@@ -1737,7 +1741,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Прямые команды</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+25"/>
         <source>E-Mail</source>
         <translation>Эл. почта</translation>
     </message>
@@ -1758,7 +1762,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Настройки устройства</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+35"/>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+41"/>
         <source>Programm</source>
         <translation>Программа</translation>
     </message>
@@ -1771,6 +1775,16 @@ Einige Daten wurden nicht übertragen.</source>
         <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+66"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>Вы действительно хотите оптимизировать программу переключений?</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/views/ProjectContentView.qml" line="-33"/>
+        <source>Sortieren</source>
+        <translation>Сортировка</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Optimieren</source>
+        <translation>Оптимизировать</translation>
     </message>
 </context>
 <context>
@@ -2171,17 +2185,17 @@ Einige Daten wurden nicht übertragen.</source>
 <context>
     <name>Generic</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-46"/>
-        <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+140"/>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+320"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-61"/>
+        <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+130"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+345"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+104"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+46"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+80"/>
         <location filename="../../qml/app/views/HomeScreenView.qml" line="+89"/>
         <source>Löschen</source>
         <translation>Удалить</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+117"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+51"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+95"/>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+58"/>
@@ -2230,7 +2244,7 @@ Einige Daten wurden nicht übertragen.</source>
         <location filename="../../qml/app/settings/SortSwitchTimeView.qml" line="-7"/>
         <location filename="../../qml/app/settings/SoWiAutomaticFill.qml" line="-6"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="-7"/>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-44"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-65"/>
         <location filename="../../qml/app/views/ProjectSettingsView.qml" line="-7"/>
         <location filename="../../qml/components/ConfirmPopUp.qml" line="+1"/>
         <location filename="../../qml/components/FilePicker.qml" line="+56"/>
@@ -2278,7 +2292,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Ошибка</translation>
     </message>
     <message>
-        <location filename="../../qml/app/popups/TripleChoicePopup.qml" line="+15"/>
+        <location filename="../../qml/app/popups/TripleChoicePopup.qml" line="+18"/>
         <source>Bestätigung</source>
         <translation>Подтверждение</translation>
     </message>
@@ -2290,6 +2304,7 @@ Einige Daten wurden nicht übertragen.</source>
     <message>
         <location filename="../../qml/app/popups/ExtraProgramWarningPopup.qml" line="-3"/>
         <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-4"/>
+        <location line="+34"/>
         <source>Warnung</source>
         <translation>Предупреждение</translation>
     </message>
@@ -2299,7 +2314,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Всё равно продолжить программирование?</translation>
     </message>
     <message>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+1"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-33"/>
         <source>Ihr Projekt enthält ungespeicherte Änderungen.</source>
         <translation>Проект содержит несохранённые изменения.</translation>
     </message>
@@ -2314,18 +2329,18 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Отменить изменения</translation>
     </message>
     <message>
-        <location filename="../../qml/app/views/HomeScreenView.qml" line="+143"/>
+        <location filename="../../qml/app/views/HomeScreenView.qml" line="+144"/>
         <source>Jede Auswahl aufheben</source>
         <translation>Снять всё выделение</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-6"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-7"/>
         <location filename="../../qml/app/views/HomeScreenView.qml" line="+0"/>
         <source>Alle auswählen</source>
         <translation>Выделить все</translation>
     </message>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="+200"/>
+        <location filename="../../qml/MainWindow.qml" line="+202"/>
         <source>Es gab nichts zu schreiben.</source>
         <translation>Записывать было нечего.</translation>
     </message>
@@ -2350,7 +2365,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Записать</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-166"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-188"/>
         <source>24 h</source>
         <comment>Time format 12h or 24h</comment>
         <translation>24 часа</translation>
@@ -2448,12 +2463,12 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Завершить таймер</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+141"/>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+185"/>
         <source>%1: %2/%3</source>
         <translation>%1: %2/%3</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-99"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-124"/>
         <source>%1 min</source>
         <translation>%1 мин</translation>
     </message>
@@ -2465,12 +2480,13 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>%1 ч</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+66"/>
+        <location line="+10"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+17"/>
         <source>Puls Ein</source>
         <translation>Импульс вкл.</translation>
     </message>
@@ -2535,7 +2551,7 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
     <message>
         <location line="+157"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-12"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-14"/>
         <source>Ausschneiden</source>
         <translation>Вырезать</translation>
     </message>
@@ -2543,7 +2559,7 @@ Einige Daten wurden nicht übertragen.</source>
         <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="-17"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+10"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="-20"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-6"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-7"/>
         <source>Kopieren</source>
         <translation>Копировать</translation>
     </message>
@@ -2551,7 +2567,7 @@ Einige Daten wurden nicht übertragen.</source>
         <location line="+7"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+9"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+7"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+12"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+14"/>
         <source>Einfügen</source>
         <translation>Вставить</translation>
     </message>
@@ -2720,13 +2736,14 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Пауза (чч:мм:сс)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-226"/>
+        <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="+11"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="-335"/>
         <source>Endlos</source>
         <translation>Бесконечно</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="+36"/>
         <source>Start und Ende müssen unterschiedlich sein</source>
         <translation>Начало и конец должны быть разными</translation>
     </message>
@@ -2742,12 +2759,14 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
     <message>
         <location line="+8"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-16"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+79"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+338"/>
         <source>Dauer</source>
         <translation>Длительность</translation>
     </message>
     <message>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+4"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+10"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="-71"/>
         <source>Pause</source>
@@ -2904,6 +2923,16 @@ Einige Daten wurden nicht übertragen.</source>
         <location filename="../../qml/app/settings/SoWiSettings.qml" line="+81"/>
         <source>Information</source>
         <translation>Информация</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-5"/>
+        <source>%1 %2 %3%4</source>
+        <translation>%1 %2 %3%4</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+5"/>
+        <source>Drucken</source>
+        <translation>Печать</translation>
     </message>
 </context>
 <context>
@@ -3093,7 +3122,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>UTC +12 ч</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-231"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-246"/>
         <source>%1 Code(s) wurden entfernt!</source>
         <translation>
             <numerusform>Удалён %1 код!</numerusform>
@@ -3148,7 +3177,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Режим отладки</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+56"/>
         <source>Software-Update Adresse</source>
         <translation>Адрес обновления ПО</translation>
     </message>
@@ -3161,6 +3190,11 @@ Einige Daten wurden nicht übertragen.</source>
         <location filename="../../qml/app/views/GlobalSettingsView.qml" line="+20"/>
         <source>Einstellungen</source>
         <translation>Настройки</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-57"/>
+        <source>Demomodus</source>
+        <translation>Демонстрационный режим</translation>
     </message>
 </context>
 <context>
@@ -3385,7 +3419,7 @@ Einige Daten wurden nicht übertragen.</source>
 <context>
     <name>Legal</name>
     <message>
-        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="+140"/>
+        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="+162"/>
         <location filename="../../qml/app/popups/TermsAndConditionsPopup.qml" line="-18"/>
         <source>Geschäftsbedingungen</source>
         <translation>Условия использования</translation>
@@ -3462,7 +3496,7 @@ Einige Daten wurden nicht übertragen.</source>
 <context>
     <name>MainController</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="+418"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+424"/>
         <source>Open File</source>
         <translation>Открыть файл</translation>
     </message>
@@ -3652,7 +3686,7 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
     <message>
         <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-13"/>
-        <location filename="../../qml/app/projects/ProjectCreationItem.qml" line="+68"/>
+        <location filename="../../qml/app/projects/ProjectCreationItem.qml" line="+73"/>
         <source>Gerätetyp</source>
         <translation>Тип устройства</translation>
     </message>
@@ -3667,7 +3701,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Модель</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+41"/>
         <source>Projektname</source>
         <translation>Имя проекта</translation>
     </message>
@@ -3710,9 +3744,22 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
 </context>
 <context>
+    <name>Product Links</name>
+    <message>
+        <location filename="../../qml/app/projects/ProjectCreationItem.qml" line="-25"/>
+        <source>Produktseite</source>
+        <translation>Страница продукта</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Bedienungsanleitung</source>
+        <translation>Руководство по эксплуатации</translation>
+    </message>
+</context>
+<context>
     <name>Program settings</name>
     <message>
-        <location line="+97"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+97"/>
         <location filename="../../app/settings/sowirulesetting.cpp" line="+12"/>
         <source>Kein So/Wi</source>
         <translation>Без летнего/зимнего времени</translation>
@@ -4056,20 +4103,20 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Специальная программа</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+68"/>
         <source>Inaktiv</source>
         <translation>Неактивно</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="-73"/>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="-95"/>
         <location filename="../../app/switchprogram/channeloverviewmodel.cpp" line="-8"/>
         <source>Signalisierung</source>
         <translation>Сигнализация</translation>
     </message>
     <message>
-        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="-108"/>
+        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="-113"/>
         <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="+44"/>
-        <location filename="../../qml/app/settings/ResetSettings.qml" line="-15"/>
+        <location filename="../../qml/app/settings/ResetSettings.qml" line="-19"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-11"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="-69"/>
         <location filename="../../app/report/yearlyastrodocument.cpp" line="+36"/>
@@ -4188,12 +4235,15 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
     <message>
         <location line="+11"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-2"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+51"/>
         <source>Beginn</source>
         <translation>Начало</translation>
     </message>
     <message>
         <location line="+25"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+5"/>
+        <location line="+4"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+91"/>
         <location line="+67"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+1"/>
@@ -4219,7 +4269,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Своя астрономическая таблица</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-105"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-118"/>
         <location filename="../../qml/app/settings/SoWiAutomaticFill.qml" line="+50"/>
         <location filename="../../qml/app/settings/SoWiSettingsPhone.qml" line="+7"/>
         <location filename="../../qml/app/settings/SoWiSettingsTablet.qml" line="+6"/>
@@ -4316,7 +4366,7 @@ Einige Daten wurden nicht übertragen.</source>
 <context>
     <name>ProgramView</name>
     <message>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+56"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+61"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+91"/>
         <source>Standardprogramm</source>
         <translation>Стандартная программа</translation>
@@ -4324,10 +4374,22 @@ Einige Daten wurden nicht übertragen.</source>
     <message>
         <location filename="../../qml/app/extraprograms/SonderProgram23Header.qml" line="+6"/>
         <location filename="../../qml/app/popups/ExtraProgramWarningPopup.qml" line="-9"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+2"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+9"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+103"/>
         <source>Sonderprogramm %1</source>
         <translation>Специальная программа %1</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="-20"/>
+        <location line="+36"/>
+        <source>Schaltungen</source>
+        <translation>Время переключений</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+84"/>
+        <source>Datumsbereich</source>
+        <translation>Диапазоны дат</translation>
     </message>
 </context>
 <context>
@@ -4353,7 +4415,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Изменить</translation>
     </message>
     <message>
-        <location filename="../../qml/app/views/HomeScreenView.qml" line="-201"/>
+        <location filename="../../qml/app/views/HomeScreenView.qml" line="-202"/>
         <source>Alle Projekte löschen</source>
         <translation>Удалить все проекты</translation>
     </message>
@@ -4391,7 +4453,7 @@ Einige Daten wurden nicht übertragen.</source>
         </translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+199"/>
         <source>Möchten Sie das Projekt &quot;%1&quot; importieren?</source>
         <translation>Импортировать проект «%1»?</translation>
     </message>
@@ -4670,6 +4732,7 @@ SN: %2
         <translation>Поиск</translation>
     </message>
     <message numerus="yes">
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+32"/>
         <location filename="../../qml/MainWindow.qml" line="+52"/>
         <source>Ihr Projekt überschreitet die Speicherplätze des Zielgeräts (%1 / %2)</source>
         <translation>
@@ -4832,17 +4895,17 @@ SN: %2
         <translation>Последовательная передача</translation>
     </message>
     <message>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+59"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+48"/>
         <source>Programm von serieller Schnittstelle lesen</source>
         <translation>Прочитать программу через последовательный порт</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Projekt kann nicht exportiert werden mit Fehler</source>
         <translation>Невозможно экспортировать проект, ошибка</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Programm seriell schreiben</source>
         <translation>Записать программу через последовательный порт</translation>
     </message>
@@ -4889,7 +4952,7 @@ SN: %2
 <context>
     <name>SoftwareInfo</name>
     <message>
-        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="-126"/>
+        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="-148"/>
         <source>Schweiz</source>
         <translation>Швейцария</translation>
     </message>
@@ -4919,7 +4982,7 @@ SN: %2
         <translation>Дата</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+53"/>
         <source>Adresse</source>
         <translation>Адрес</translation>
     </message>
@@ -5023,7 +5086,8 @@ SN: %2
         <translation>Время переключения</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-3"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableDelegate.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+36"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="-5"/>
@@ -5031,7 +5095,7 @@ SN: %2
         <translation>Импульс</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableDelegate.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+1"/>
         <source>Zyklus</source>
@@ -5157,7 +5221,7 @@ hh:mm:ss</source>
 <context>
     <name>Update</name>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="-96"/>
+        <location filename="../../qml/MainWindow.qml" line="-98"/>
         <source>Software aktualisieren</source>
         <translation>Обновить ПО</translation>
     </message>
@@ -5268,7 +5332,7 @@ hh:mm:ss</source>
 <context>
     <name>Windows</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="-170"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="-176"/>
         <source>TARVINO rix2/rix3-Datei speichern</source>
         <translation>Сохранить файл TARVINO rix2/rix3</translation>
     </message>
@@ -5280,7 +5344,7 @@ hh:mm:ss</source>
     <message>
         <location filename="../../qml/app/menus/DesktopMenu.qml" line="-84"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-60"/>
-        <location filename="../../app/shell/maincontroller.cpp" line="+44"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+50"/>
         <source>Exportieren</source>
         <translation>Экспорт</translation>
     </message>

@@ -109,7 +109,7 @@
         <translation>UTC %1 h</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/DateTimeSettings.qml" line="+53"/>
+        <location filename="../../qml/app/settings/DateTimeSettings.qml" line="+54"/>
         <source>Osterregel</source>
         <translation>Veľkonočné pravidlo</translation>
     </message>
@@ -121,7 +121,7 @@
         <translation>Astro funkcia neaktívna</translation>
     </message>
     <message>
-        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+19"/>
+        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+20"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+176"/>
         <location filename="../../app/report/yearlyastrodocument.cpp" line="-19"/>
         <source>Astrotabelle</source>
@@ -280,6 +280,7 @@
     <message>
         <location line="+14"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+18"/>
+        <location filename="../../qml/app/settings/ResetSettings.qml" line="+13"/>
         <location filename="../../app/report/projectdocumentastro.cpp" line="+34"/>
         <source>Koordinaten</source>
         <translation>Súradnice</translation>
@@ -351,6 +352,7 @@
     <message>
         <location filename="../../qml/app/astro/AstroSettingsView.qml" line="-10"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="-9"/>
+        <location filename="../../qml/app/settings/ResetSettings.qml" line="-9"/>
         <location filename="../../app/report/projectdocumentastro.cpp" line="+3"/>
         <source>Länderliste</source>
         <translation>Zoznam krajín</translation>
@@ -614,7 +616,7 @@
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+181"/>
         <location filename="../../qml/app/holidays/HolidayEdition.qml" line="+251"/>
         <location filename="../../qml/app/switchtimes/datetable/DateTableDelegate.qml" line="+257"/>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+168"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+195"/>
         <source>d</source>
         <translation>d</translation>
     </message>
@@ -678,7 +680,7 @@
 <context>
     <name>Cloud</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+242"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+260"/>
         <source>Cloud-Adresse</source>
         <translation>Adresa cloudu</translation>
     </message>
@@ -834,7 +836,7 @@
 <context>
     <name>Communication</name>
     <message>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-79"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-85"/>
         <source>Welches Übertragungsmedium möchten Sie verwenden?</source>
         <translation>Ktoré prenosové médium chcete použiť?</translation>
     </message>
@@ -952,7 +954,7 @@
     <message>
         <location filename="../../qml/app/directcommands/ManuelSection.qml" line="+59"/>
         <location filename="../../qml/app/settings/ChannelSettings.qml" line="+193"/>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+88"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+90"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+175"/>
         <location line="+95"/>
         <source>hh:mm</source>
@@ -1094,12 +1096,12 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Nový</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="-59"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="-80"/>
         <source>Nr.</source>
         <translation>Č.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Typ</source>
         <translation>Druh</translation>
     </message>
@@ -1109,7 +1111,7 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Začiatok</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Ende</source>
         <translation>Koniec</translation>
     </message>
@@ -1119,17 +1121,17 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Trvanie</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Wiederholung</source>
         <translation>Opakovanie</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Hinweis / Fehler</source>
         <translation>Poznámka / chyba</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+58"/>
         <source>Auswahl löschen</source>
         <translation>Vymazať výber</translation>
     </message>
@@ -1346,7 +1348,7 @@ Niektoré údaje neboli prenesené.</translation>
         <location filename="../../qml/app/projectsettings/ChannelsSubTab.qml" line="+81"/>
         <location filename="../../qml/app/settings/ChannelOverview.qml" line="+86"/>
         <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="+112"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+36"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+49"/>
         <location filename="../../qml/app/toolbars/ChannelsToolbar.qml" line="+19"/>
         <location filename="../../app/switchprogram/channeloverviewmodel.cpp" line="+61"/>
         <source>Kanal</source>
@@ -1543,8 +1545,9 @@ Niektoré údaje neboli prenesené.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-44"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-57"/>
         <location line="+12"/>
+        <location line="+21"/>
         <source>Dauer Ein</source>
         <comment>Channel mode</comment>
         <translation>Trvalo zap.</translation>
@@ -1557,8 +1560,9 @@ Niektoré údaje neboli prenesené.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-11"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-32"/>
         <location line="+12"/>
+        <location line="+22"/>
         <source>Dauer Aus</source>
         <comment>Channel mode</comment>
         <translation>Trvalo vyp.</translation>
@@ -1737,7 +1741,7 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Priame príkazy</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+25"/>
         <source>E-Mail</source>
         <translation>E-mail</translation>
     </message>
@@ -1758,7 +1762,7 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Nastavenia zariadenia</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+35"/>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+41"/>
         <source>Programm</source>
         <translation>Program</translation>
     </message>
@@ -1771,6 +1775,16 @@ Niektoré údaje neboli prenesené.</translation>
         <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+66"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>Naozaj chcete optimalizovať spínací program?</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/views/ProjectContentView.qml" line="-33"/>
+        <source>Sortieren</source>
+        <translation>Zoradiť</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Optimieren</source>
+        <translation>Optimalizovať</translation>
     </message>
 </context>
 <context>
@@ -2171,17 +2185,17 @@ Niektoré údaje neboli prenesené.</translation>
 <context>
     <name>Generic</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-46"/>
-        <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+140"/>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+320"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-61"/>
+        <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+130"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+345"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+104"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+46"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+80"/>
         <location filename="../../qml/app/views/HomeScreenView.qml" line="+89"/>
         <source>Löschen</source>
         <translation>Vymazať</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+117"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+51"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+95"/>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+58"/>
@@ -2230,7 +2244,7 @@ Niektoré údaje neboli prenesené.</translation>
         <location filename="../../qml/app/settings/SortSwitchTimeView.qml" line="-7"/>
         <location filename="../../qml/app/settings/SoWiAutomaticFill.qml" line="-6"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="-7"/>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-44"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-65"/>
         <location filename="../../qml/app/views/ProjectSettingsView.qml" line="-7"/>
         <location filename="../../qml/components/ConfirmPopUp.qml" line="+1"/>
         <location filename="../../qml/components/FilePicker.qml" line="+56"/>
@@ -2278,7 +2292,7 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Chyba</translation>
     </message>
     <message>
-        <location filename="../../qml/app/popups/TripleChoicePopup.qml" line="+15"/>
+        <location filename="../../qml/app/popups/TripleChoicePopup.qml" line="+18"/>
         <source>Bestätigung</source>
         <translation>Potvrdenie</translation>
     </message>
@@ -2290,6 +2304,7 @@ Niektoré údaje neboli prenesené.</translation>
     <message>
         <location filename="../../qml/app/popups/ExtraProgramWarningPopup.qml" line="-3"/>
         <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-4"/>
+        <location line="+34"/>
         <source>Warnung</source>
         <translation>Upozornenie</translation>
     </message>
@@ -2299,7 +2314,7 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Chcete napriek tomu pokračovať v programovaní?</translation>
     </message>
     <message>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+1"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-33"/>
         <source>Ihr Projekt enthält ungespeicherte Änderungen.</source>
         <translation>Projekt obsahuje neuložené zmeny.</translation>
     </message>
@@ -2314,18 +2329,18 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Zahodiť zmeny</translation>
     </message>
     <message>
-        <location filename="../../qml/app/views/HomeScreenView.qml" line="+143"/>
+        <location filename="../../qml/app/views/HomeScreenView.qml" line="+144"/>
         <source>Jede Auswahl aufheben</source>
         <translation>Zrušiť celý výber</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-6"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-7"/>
         <location filename="../../qml/app/views/HomeScreenView.qml" line="+0"/>
         <source>Alle auswählen</source>
         <translation>Vybrať všetko</translation>
     </message>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="+200"/>
+        <location filename="../../qml/MainWindow.qml" line="+202"/>
         <source>Es gab nichts zu schreiben.</source>
         <translation>Nebolo čo zapísať.</translation>
     </message>
@@ -2350,7 +2365,7 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Zapísať</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-166"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-188"/>
         <source>24 h</source>
         <comment>Time format 12h or 24h</comment>
         <translation>24 hodín</translation>
@@ -2448,12 +2463,12 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Ukončiť časovač</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+141"/>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+185"/>
         <source>%1: %2/%3</source>
         <translation>%1: %2/%3</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-99"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-124"/>
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
@@ -2465,12 +2480,13 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>%1 h</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+66"/>
+        <location line="+10"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+17"/>
         <source>Puls Ein</source>
         <translation>Impulz zap.</translation>
     </message>
@@ -2535,7 +2551,7 @@ Niektoré údaje neboli prenesené.</translation>
     </message>
     <message>
         <location line="+157"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-12"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-14"/>
         <source>Ausschneiden</source>
         <translation>Vystrihnúť</translation>
     </message>
@@ -2543,7 +2559,7 @@ Niektoré údaje neboli prenesené.</translation>
         <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="-17"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+10"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="-20"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-6"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-7"/>
         <source>Kopieren</source>
         <translation>Kopírovať</translation>
     </message>
@@ -2551,7 +2567,7 @@ Niektoré údaje neboli prenesené.</translation>
         <location line="+7"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+9"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+7"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+12"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+14"/>
         <source>Einfügen</source>
         <translation>Vložiť</translation>
     </message>
@@ -2720,13 +2736,14 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Pauza (hh:mm:ss)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-226"/>
+        <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="+11"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="-335"/>
         <source>Endlos</source>
         <translation>Nekonečne</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="+36"/>
         <source>Start und Ende müssen unterschiedlich sein</source>
         <translation>Začiatok a koniec musia byť rôzne</translation>
     </message>
@@ -2742,12 +2759,14 @@ Niektoré údaje neboli prenesené.</translation>
     </message>
     <message>
         <location line="+8"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-16"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+79"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+338"/>
         <source>Dauer</source>
         <translation>Trvanie</translation>
     </message>
     <message>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+4"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+10"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="-71"/>
         <source>Pause</source>
@@ -2904,6 +2923,16 @@ Niektoré údaje neboli prenesené.</translation>
         <location filename="../../qml/app/settings/SoWiSettings.qml" line="+81"/>
         <source>Information</source>
         <translation>Informácie</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-5"/>
+        <source>%1 %2 %3%4</source>
+        <translation>%1 %2 %3%4</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+5"/>
+        <source>Drucken</source>
+        <translation>Tlačiť</translation>
     </message>
 </context>
 <context>
@@ -3093,7 +3122,7 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>UTC +12 h</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-231"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-246"/>
         <source>%1 Code(s) wurden entfernt!</source>
         <translation>
             <numerusform>Bol odstránený %1 kód!</numerusform>
@@ -3148,7 +3177,7 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Režim ladenia</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+56"/>
         <source>Software-Update Adresse</source>
         <translation>Adresa aktualizácie softvéru</translation>
     </message>
@@ -3161,6 +3190,11 @@ Niektoré údaje neboli prenesené.</translation>
         <location filename="../../qml/app/views/GlobalSettingsView.qml" line="+20"/>
         <source>Einstellungen</source>
         <translation>Nastavenia</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-57"/>
+        <source>Demomodus</source>
+        <translation>Ukážkový režim</translation>
     </message>
 </context>
 <context>
@@ -3385,7 +3419,7 @@ Niektoré údaje neboli prenesené.</translation>
 <context>
     <name>Legal</name>
     <message>
-        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="+140"/>
+        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="+162"/>
         <location filename="../../qml/app/popups/TermsAndConditionsPopup.qml" line="-18"/>
         <source>Geschäftsbedingungen</source>
         <translation>Obchodné podmienky</translation>
@@ -3462,7 +3496,7 @@ Niektoré údaje neboli prenesené.</translation>
 <context>
     <name>MainController</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="+418"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+424"/>
         <source>Open File</source>
         <translation>Otvoriť súbor</translation>
     </message>
@@ -3652,7 +3686,7 @@ Niektoré údaje neboli prenesené.</translation>
     </message>
     <message>
         <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-13"/>
-        <location filename="../../qml/app/projects/ProjectCreationItem.qml" line="+68"/>
+        <location filename="../../qml/app/projects/ProjectCreationItem.qml" line="+73"/>
         <source>Gerätetyp</source>
         <translation>Typ zariadenia</translation>
     </message>
@@ -3667,7 +3701,7 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Model zariadenia</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+41"/>
         <source>Projektname</source>
         <translation>Názov projektu</translation>
     </message>
@@ -3710,9 +3744,22 @@ Niektoré údaje neboli prenesené.</translation>
     </message>
 </context>
 <context>
+    <name>Product Links</name>
+    <message>
+        <location filename="../../qml/app/projects/ProjectCreationItem.qml" line="-25"/>
+        <source>Produktseite</source>
+        <translation>Stránka produktu</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Bedienungsanleitung</source>
+        <translation>Návod na obsluhu</translation>
+    </message>
+</context>
+<context>
     <name>Program settings</name>
     <message>
-        <location line="+97"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+97"/>
         <location filename="../../app/settings/sowirulesetting.cpp" line="+12"/>
         <source>Kein So/Wi</source>
         <translation>Bez letného/zimného času</translation>
@@ -4056,20 +4103,20 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Špeciálny program</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+68"/>
         <source>Inaktiv</source>
         <translation>Neaktívne</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="-73"/>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="-95"/>
         <location filename="../../app/switchprogram/channeloverviewmodel.cpp" line="-8"/>
         <source>Signalisierung</source>
         <translation>Signalizácia</translation>
     </message>
     <message>
-        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="-108"/>
+        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="-113"/>
         <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="+44"/>
-        <location filename="../../qml/app/settings/ResetSettings.qml" line="-15"/>
+        <location filename="../../qml/app/settings/ResetSettings.qml" line="-19"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-11"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="-69"/>
         <location filename="../../app/report/yearlyastrodocument.cpp" line="+36"/>
@@ -4188,12 +4235,15 @@ Niektoré údaje neboli prenesené.</translation>
     </message>
     <message>
         <location line="+11"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-2"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+51"/>
         <source>Beginn</source>
         <translation>Začiatok</translation>
     </message>
     <message>
         <location line="+25"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+5"/>
+        <location line="+4"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+91"/>
         <location line="+67"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+1"/>
@@ -4219,7 +4269,7 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Vlastná astronomická tabuľka</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-105"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-118"/>
         <location filename="../../qml/app/settings/SoWiAutomaticFill.qml" line="+50"/>
         <location filename="../../qml/app/settings/SoWiSettingsPhone.qml" line="+7"/>
         <location filename="../../qml/app/settings/SoWiSettingsTablet.qml" line="+6"/>
@@ -4316,7 +4366,7 @@ Niektoré údaje neboli prenesené.</translation>
 <context>
     <name>ProgramView</name>
     <message>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+56"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+61"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+91"/>
         <source>Standardprogramm</source>
         <translation>Štandardný program</translation>
@@ -4324,10 +4374,22 @@ Niektoré údaje neboli prenesené.</translation>
     <message>
         <location filename="../../qml/app/extraprograms/SonderProgram23Header.qml" line="+6"/>
         <location filename="../../qml/app/popups/ExtraProgramWarningPopup.qml" line="-9"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+2"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+9"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+103"/>
         <source>Sonderprogramm %1</source>
         <translation>Špeciálny program %1</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="-20"/>
+        <location line="+36"/>
+        <source>Schaltungen</source>
+        <translation>Spínacie časy</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+84"/>
+        <source>Datumsbereich</source>
+        <translation>Rozsahy dátumov</translation>
     </message>
 </context>
 <context>
@@ -4353,7 +4415,7 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Upraviť</translation>
     </message>
     <message>
-        <location filename="../../qml/app/views/HomeScreenView.qml" line="-201"/>
+        <location filename="../../qml/app/views/HomeScreenView.qml" line="-202"/>
         <source>Alle Projekte löschen</source>
         <translation>Vymazať všetky projekty</translation>
     </message>
@@ -4391,7 +4453,7 @@ Niektoré údaje neboli prenesené.</translation>
         </translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+199"/>
         <source>Möchten Sie das Projekt &quot;%1&quot; importieren?</source>
         <translation>Chcete importovať projekt „%1“?</translation>
     </message>
@@ -4670,6 +4732,7 @@ Kód pripojenia: %3</translation>
         <translation>Hľadať</translation>
     </message>
     <message numerus="yes">
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+32"/>
         <location filename="../../qml/MainWindow.qml" line="+52"/>
         <source>Ihr Projekt überschreitet die Speicherplätze des Zielgeräts (%1 / %2)</source>
         <translation>
@@ -4832,17 +4895,17 @@ Kód pripojenia: %3</translation>
         <translation>Sériový prenos</translation>
     </message>
     <message>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+59"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+48"/>
         <source>Programm von serieller Schnittstelle lesen</source>
         <translation>Načítať program zo sériového portu</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Projekt kann nicht exportiert werden mit Fehler</source>
         <translation>Projekt nemožno exportovať, chyba</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Programm seriell schreiben</source>
         <translation>Zapísať program cez sériový port</translation>
     </message>
@@ -4889,7 +4952,7 @@ Kód pripojenia: %3</translation>
 <context>
     <name>SoftwareInfo</name>
     <message>
-        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="-126"/>
+        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="-148"/>
         <source>Schweiz</source>
         <translation>Švajčiarsko</translation>
     </message>
@@ -4919,7 +4982,7 @@ Kód pripojenia: %3</translation>
         <translation>Dátum</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+53"/>
         <source>Adresse</source>
         <translation>Adresa</translation>
     </message>
@@ -5023,7 +5086,8 @@ Kód pripojenia: %3</translation>
         <translation>Spínací čas</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-3"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableDelegate.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+36"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="-5"/>
@@ -5031,7 +5095,7 @@ Kód pripojenia: %3</translation>
         <translation>Pulz</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableDelegate.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+1"/>
         <source>Zyklus</source>
@@ -5157,7 +5221,7 @@ hh:mm:ss</translation>
 <context>
     <name>Update</name>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="-96"/>
+        <location filename="../../qml/MainWindow.qml" line="-98"/>
         <source>Software aktualisieren</source>
         <translation>Aktualizovať softvér</translation>
     </message>
@@ -5268,7 +5332,7 @@ hh:mm:ss</translation>
 <context>
     <name>Windows</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="-170"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="-176"/>
         <source>TARVINO rix2/rix3-Datei speichern</source>
         <translation>Uložiť súbor TARVINO rix2/rix3</translation>
     </message>
@@ -5280,7 +5344,7 @@ hh:mm:ss</translation>
     <message>
         <location filename="../../qml/app/menus/DesktopMenu.qml" line="-84"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-60"/>
-        <location filename="../../app/shell/maincontroller.cpp" line="+44"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+50"/>
         <source>Exportieren</source>
         <translation>Exportovať</translation>
     </message>

@@ -109,7 +109,7 @@
         <translation>UTC %1 tim</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/DateTimeSettings.qml" line="+53"/>
+        <location filename="../../qml/app/settings/DateTimeSettings.qml" line="+54"/>
         <source>Osterregel</source>
         <translation>Påskregel</translation>
     </message>
@@ -121,7 +121,7 @@
         <translation>Astrofunktion inaktiv</translation>
     </message>
     <message>
-        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+19"/>
+        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+20"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+176"/>
         <location filename="../../app/report/yearlyastrodocument.cpp" line="-19"/>
         <source>Astrotabelle</source>
@@ -280,6 +280,7 @@
     <message>
         <location line="+14"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+18"/>
+        <location filename="../../qml/app/settings/ResetSettings.qml" line="+13"/>
         <location filename="../../app/report/projectdocumentastro.cpp" line="+34"/>
         <source>Koordinaten</source>
         <translation>Koordinater</translation>
@@ -351,6 +352,7 @@
     <message>
         <location filename="../../qml/app/astro/AstroSettingsView.qml" line="-10"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="-9"/>
+        <location filename="../../qml/app/settings/ResetSettings.qml" line="-9"/>
         <location filename="../../app/report/projectdocumentastro.cpp" line="+3"/>
         <source>Länderliste</source>
         <translation>Landslista</translation>
@@ -614,7 +616,7 @@
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+181"/>
         <location filename="../../qml/app/holidays/HolidayEdition.qml" line="+251"/>
         <location filename="../../qml/app/switchtimes/datetable/DateTableDelegate.qml" line="+257"/>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+168"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+195"/>
         <source>d</source>
         <translation>d</translation>
     </message>
@@ -677,7 +679,7 @@
 <context>
     <name>Cloud</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+242"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+260"/>
         <source>Cloud-Adresse</source>
         <translation>Molnadress</translation>
     </message>
@@ -831,7 +833,7 @@
 <context>
     <name>Communication</name>
     <message>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-79"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-85"/>
         <source>Welches Übertragungsmedium möchten Sie verwenden?</source>
         <translation>Vilket överföringsmedium vill du använda?</translation>
     </message>
@@ -949,7 +951,7 @@
     <message>
         <location filename="../../qml/app/directcommands/ManuelSection.qml" line="+59"/>
         <location filename="../../qml/app/settings/ChannelSettings.qml" line="+193"/>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+88"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+90"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+175"/>
         <location line="+95"/>
         <source>hh:mm</source>
@@ -1091,12 +1093,12 @@ Vissa data överfördes inte.</translation>
         <translation>Ny</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="-59"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="-80"/>
         <source>Nr.</source>
         <translation>Nr</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Typ</source>
         <translation>Typ</translation>
     </message>
@@ -1106,7 +1108,7 @@ Vissa data överfördes inte.</translation>
         <translation>Början</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Ende</source>
         <translation>Slut</translation>
     </message>
@@ -1116,17 +1118,17 @@ Vissa data överfördes inte.</translation>
         <translation>Varaktighet</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Wiederholung</source>
         <translation>Upprepning</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Hinweis / Fehler</source>
         <translation>Anmärkning / fel</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+58"/>
         <source>Auswahl löschen</source>
         <translation>Radera markering</translation>
     </message>
@@ -1343,7 +1345,7 @@ Vissa data överfördes inte.</translation>
         <location filename="../../qml/app/projectsettings/ChannelsSubTab.qml" line="+81"/>
         <location filename="../../qml/app/settings/ChannelOverview.qml" line="+86"/>
         <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="+112"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+36"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+49"/>
         <location filename="../../qml/app/toolbars/ChannelsToolbar.qml" line="+19"/>
         <location filename="../../app/switchprogram/channeloverviewmodel.cpp" line="+61"/>
         <source>Kanal</source>
@@ -1540,8 +1542,9 @@ Vissa data överfördes inte.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-44"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-57"/>
         <location line="+12"/>
+        <location line="+21"/>
         <source>Dauer Ein</source>
         <comment>Channel mode</comment>
         <translation>Permanent till</translation>
@@ -1554,8 +1557,9 @@ Vissa data överfördes inte.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-11"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-32"/>
         <location line="+12"/>
+        <location line="+22"/>
         <source>Dauer Aus</source>
         <comment>Channel mode</comment>
         <translation>Permanent från</translation>
@@ -1732,7 +1736,7 @@ Vissa data överfördes inte.</translation>
         <translation>Direktkommandon</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+25"/>
         <source>E-Mail</source>
         <translation>E-post</translation>
     </message>
@@ -1753,7 +1757,7 @@ Vissa data överfördes inte.</translation>
         <translation>Enhetsinställningar</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+35"/>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+41"/>
         <source>Programm</source>
         <translation>Program</translation>
     </message>
@@ -1766,6 +1770,16 @@ Vissa data överfördes inte.</translation>
         <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+66"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>Vill du verkligen optimera kopplingsprogrammet?</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/views/ProjectContentView.qml" line="-33"/>
+        <source>Sortieren</source>
+        <translation>Sortera</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Optimieren</source>
+        <translation>Optimera</translation>
     </message>
 </context>
 <context>
@@ -2166,17 +2180,17 @@ Vissa data överfördes inte.</translation>
 <context>
     <name>Generic</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-46"/>
-        <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+140"/>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+320"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-61"/>
+        <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+130"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+345"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+104"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+46"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+80"/>
         <location filename="../../qml/app/views/HomeScreenView.qml" line="+89"/>
         <source>Löschen</source>
         <translation>Ta bort</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+117"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+51"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+95"/>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+58"/>
@@ -2225,7 +2239,7 @@ Vissa data överfördes inte.</translation>
         <location filename="../../qml/app/settings/SortSwitchTimeView.qml" line="-7"/>
         <location filename="../../qml/app/settings/SoWiAutomaticFill.qml" line="-6"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="-7"/>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-44"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-65"/>
         <location filename="../../qml/app/views/ProjectSettingsView.qml" line="-7"/>
         <location filename="../../qml/components/ConfirmPopUp.qml" line="+1"/>
         <location filename="../../qml/components/FilePicker.qml" line="+56"/>
@@ -2273,7 +2287,7 @@ Vissa data överfördes inte.</translation>
         <translation>Fel</translation>
     </message>
     <message>
-        <location filename="../../qml/app/popups/TripleChoicePopup.qml" line="+15"/>
+        <location filename="../../qml/app/popups/TripleChoicePopup.qml" line="+18"/>
         <source>Bestätigung</source>
         <translation>Bekräftelse</translation>
     </message>
@@ -2285,6 +2299,7 @@ Vissa data överfördes inte.</translation>
     <message>
         <location filename="../../qml/app/popups/ExtraProgramWarningPopup.qml" line="-3"/>
         <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-4"/>
+        <location line="+34"/>
         <source>Warnung</source>
         <translation>Varning</translation>
     </message>
@@ -2294,7 +2309,7 @@ Vissa data överfördes inte.</translation>
         <translation>Vill du ändå fortsätta programmeringen?</translation>
     </message>
     <message>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+1"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-33"/>
         <source>Ihr Projekt enthält ungespeicherte Änderungen.</source>
         <translation>Ditt projekt innehåller osparade ändringar.</translation>
     </message>
@@ -2309,18 +2324,18 @@ Vissa data överfördes inte.</translation>
         <translation>Ignorera ändringar</translation>
     </message>
     <message>
-        <location filename="../../qml/app/views/HomeScreenView.qml" line="+143"/>
+        <location filename="../../qml/app/views/HomeScreenView.qml" line="+144"/>
         <source>Jede Auswahl aufheben</source>
         <translation>Avmarkera alla</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-6"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-7"/>
         <location filename="../../qml/app/views/HomeScreenView.qml" line="+0"/>
         <source>Alle auswählen</source>
         <translation>Markera alla</translation>
     </message>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="+200"/>
+        <location filename="../../qml/MainWindow.qml" line="+202"/>
         <source>Es gab nichts zu schreiben.</source>
         <translation>Det fanns inget att skriva.</translation>
     </message>
@@ -2345,7 +2360,7 @@ Vissa data överfördes inte.</translation>
         <translation>Skriv</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-166"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-188"/>
         <source>24 h</source>
         <comment>Time format 12h or 24h</comment>
         <translation>24 timmar</translation>
@@ -2443,12 +2458,12 @@ Vissa data överfördes inte.</translation>
         <translation>Avsluta timer</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+141"/>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+185"/>
         <source>%1: %2/%3</source>
         <translation>%1: %2/%3</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-99"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-124"/>
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
@@ -2460,12 +2475,13 @@ Vissa data överfördes inte.</translation>
         <translation>%1 tim</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+66"/>
+        <location line="+10"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+17"/>
         <source>Puls Ein</source>
         <translation>Impuls till</translation>
     </message>
@@ -2530,7 +2546,7 @@ Vissa data överfördes inte.</translation>
     </message>
     <message>
         <location line="+157"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-12"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-14"/>
         <source>Ausschneiden</source>
         <translation>Klipp ut</translation>
     </message>
@@ -2538,7 +2554,7 @@ Vissa data överfördes inte.</translation>
         <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="-17"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+10"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="-20"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-6"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-7"/>
         <source>Kopieren</source>
         <translation>Kopiera</translation>
     </message>
@@ -2546,7 +2562,7 @@ Vissa data överfördes inte.</translation>
         <location line="+7"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+9"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+7"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+12"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+14"/>
         <source>Einfügen</source>
         <translation>Klistra in</translation>
     </message>
@@ -2715,13 +2731,14 @@ Vissa data överfördes inte.</translation>
         <translation>Paus (tt:mm:ss)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-226"/>
+        <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="+11"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="-335"/>
         <source>Endlos</source>
         <translation>Oändlig</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="+36"/>
         <source>Start und Ende müssen unterschiedlich sein</source>
         <translation>Början och slut måste vara olika</translation>
     </message>
@@ -2737,12 +2754,14 @@ Vissa data överfördes inte.</translation>
     </message>
     <message>
         <location line="+8"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-16"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+79"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+338"/>
         <source>Dauer</source>
         <translation>Varaktighet</translation>
     </message>
     <message>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+4"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+10"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="-71"/>
         <source>Pause</source>
@@ -2899,6 +2918,16 @@ Vissa data överfördes inte.</translation>
         <location filename="../../qml/app/settings/SoWiSettings.qml" line="+81"/>
         <source>Information</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-5"/>
+        <source>%1 %2 %3%4</source>
+        <translation>%1 %2 %3%4</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+5"/>
+        <source>Drucken</source>
+        <translation>Skriv ut</translation>
     </message>
 </context>
 <context>
@@ -3088,7 +3117,7 @@ Vissa data överfördes inte.</translation>
         <translation>UTC +12 tim</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-231"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-246"/>
         <source>%1 Code(s) wurden entfernt!</source>
         <translation>
             <numerusform>%1 kod har tagits bort!</numerusform>
@@ -3142,7 +3171,7 @@ Vissa data överfördes inte.</translation>
         <translation>Felsökningsläge</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+56"/>
         <source>Software-Update Adresse</source>
         <translation>Adress för programuppdatering</translation>
     </message>
@@ -3155,6 +3184,11 @@ Vissa data överfördes inte.</translation>
         <location filename="../../qml/app/views/GlobalSettingsView.qml" line="+20"/>
         <source>Einstellungen</source>
         <translation>Inställningar</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-57"/>
+        <source>Demomodus</source>
+        <translation>Demoläge</translation>
     </message>
 </context>
 <context>
@@ -3379,7 +3413,7 @@ Vissa data överfördes inte.</translation>
 <context>
     <name>Legal</name>
     <message>
-        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="+140"/>
+        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="+162"/>
         <location filename="../../qml/app/popups/TermsAndConditionsPopup.qml" line="-18"/>
         <source>Geschäftsbedingungen</source>
         <translation>Allmänna villkor</translation>
@@ -3456,7 +3490,7 @@ Vissa data överfördes inte.</translation>
 <context>
     <name>MainController</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="+418"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+424"/>
         <source>Open File</source>
         <translation>Öppna fil</translation>
     </message>
@@ -3646,7 +3680,7 @@ Vissa data överfördes inte.</translation>
     </message>
     <message>
         <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-13"/>
-        <location filename="../../qml/app/projects/ProjectCreationItem.qml" line="+68"/>
+        <location filename="../../qml/app/projects/ProjectCreationItem.qml" line="+73"/>
         <source>Gerätetyp</source>
         <translation>Enhetstyp</translation>
     </message>
@@ -3661,7 +3695,7 @@ Vissa data överfördes inte.</translation>
         <translation>Modell</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+41"/>
         <source>Projektname</source>
         <translation>Projektnamn</translation>
     </message>
@@ -3704,9 +3738,22 @@ Vissa data överfördes inte.</translation>
     </message>
 </context>
 <context>
+    <name>Product Links</name>
+    <message>
+        <location filename="../../qml/app/projects/ProjectCreationItem.qml" line="-25"/>
+        <source>Produktseite</source>
+        <translation>Produktsida</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Bedienungsanleitung</source>
+        <translation>Bruksanvisning</translation>
+    </message>
+</context>
+<context>
     <name>Program settings</name>
     <message>
-        <location line="+97"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+97"/>
         <location filename="../../app/settings/sowirulesetting.cpp" line="+12"/>
         <source>Kein So/Wi</source>
         <translation>Ingen sommar/vinter</translation>
@@ -4050,20 +4097,20 @@ Vissa data överfördes inte.</translation>
         <translation>Specialprogram</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+68"/>
         <source>Inaktiv</source>
         <translation>Ej aktiv</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="-73"/>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="-95"/>
         <location filename="../../app/switchprogram/channeloverviewmodel.cpp" line="-8"/>
         <source>Signalisierung</source>
         <translation>Signalering</translation>
     </message>
     <message>
-        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="-108"/>
+        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="-113"/>
         <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="+44"/>
-        <location filename="../../qml/app/settings/ResetSettings.qml" line="-15"/>
+        <location filename="../../qml/app/settings/ResetSettings.qml" line="-19"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-11"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="-69"/>
         <location filename="../../app/report/yearlyastrodocument.cpp" line="+36"/>
@@ -4182,12 +4229,15 @@ Vissa data överfördes inte.</translation>
     </message>
     <message>
         <location line="+11"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-2"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+51"/>
         <source>Beginn</source>
         <translation>Början</translation>
     </message>
     <message>
         <location line="+25"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+5"/>
+        <location line="+4"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+91"/>
         <location line="+67"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+1"/>
@@ -4213,7 +4263,7 @@ Vissa data överfördes inte.</translation>
         <translation>Egen astrotabell</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-105"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-118"/>
         <location filename="../../qml/app/settings/SoWiAutomaticFill.qml" line="+50"/>
         <location filename="../../qml/app/settings/SoWiSettingsPhone.qml" line="+7"/>
         <location filename="../../qml/app/settings/SoWiSettingsTablet.qml" line="+6"/>
@@ -4310,7 +4360,7 @@ Vissa data överfördes inte.</translation>
 <context>
     <name>ProgramView</name>
     <message>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+56"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+61"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+91"/>
         <source>Standardprogramm</source>
         <translation>Standardprogram</translation>
@@ -4318,10 +4368,22 @@ Vissa data överfördes inte.</translation>
     <message>
         <location filename="../../qml/app/extraprograms/SonderProgram23Header.qml" line="+6"/>
         <location filename="../../qml/app/popups/ExtraProgramWarningPopup.qml" line="-9"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+2"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+9"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+103"/>
         <source>Sonderprogramm %1</source>
         <translation>Specialprogram %1</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="-20"/>
+        <location line="+36"/>
+        <source>Schaltungen</source>
+        <translation>Kopplingstider</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+84"/>
+        <source>Datumsbereich</source>
+        <translation>Datumintervall</translation>
     </message>
 </context>
 <context>
@@ -4347,7 +4409,7 @@ Vissa data överfördes inte.</translation>
         <translation>Redigera</translation>
     </message>
     <message>
-        <location filename="../../qml/app/views/HomeScreenView.qml" line="-201"/>
+        <location filename="../../qml/app/views/HomeScreenView.qml" line="-202"/>
         <source>Alle Projekte löschen</source>
         <translation>Ta bort alla projekt</translation>
     </message>
@@ -4383,7 +4445,7 @@ Vissa data överfördes inte.</translation>
         </translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+199"/>
         <source>Möchten Sie das Projekt &quot;%1&quot; importieren?</source>
         <translation>Vill du importera projektet &quot;%1&quot;?</translation>
     </message>
@@ -4662,6 +4724,7 @@ Anslutningskod: %3</translation>
         <translation>Sök</translation>
     </message>
     <message numerus="yes">
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+32"/>
         <location filename="../../qml/MainWindow.qml" line="+52"/>
         <source>Ihr Projekt überschreitet die Speicherplätze des Zielgeräts (%1 / %2)</source>
         <translation>
@@ -4823,17 +4886,17 @@ Anslutningskod: %3</translation>
         <translation>Seriell överföring</translation>
     </message>
     <message>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+59"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+48"/>
         <source>Programm von serieller Schnittstelle lesen</source>
         <translation>Läs program från serieporten</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Projekt kann nicht exportiert werden mit Fehler</source>
         <translation>Projektet kan inte exporteras, fel</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Programm seriell schreiben</source>
         <translation>Skriv program via serieporten</translation>
     </message>
@@ -4880,7 +4943,7 @@ Anslutningskod: %3</translation>
 <context>
     <name>SoftwareInfo</name>
     <message>
-        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="-126"/>
+        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="-148"/>
         <source>Schweiz</source>
         <translation>Schweiz</translation>
     </message>
@@ -4910,7 +4973,7 @@ Anslutningskod: %3</translation>
         <translation>Datum</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+53"/>
         <source>Adresse</source>
         <translation>Adress</translation>
     </message>
@@ -5014,7 +5077,8 @@ Anslutningskod: %3</translation>
         <translation>Kopplingstid</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-3"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableDelegate.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+36"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="-5"/>
@@ -5022,7 +5086,7 @@ Anslutningskod: %3</translation>
         <translation>Puls</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableDelegate.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+1"/>
         <source>Zyklus</source>
@@ -5148,7 +5212,7 @@ tt:mm:ss</translation>
 <context>
     <name>Update</name>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="-96"/>
+        <location filename="../../qml/MainWindow.qml" line="-98"/>
         <source>Software aktualisieren</source>
         <translation>Uppdatera programvara</translation>
     </message>
@@ -5259,7 +5323,7 @@ tt:mm:ss</translation>
 <context>
     <name>Windows</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="-170"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="-176"/>
         <source>TARVINO rix2/rix3-Datei speichern</source>
         <translation>Spara TARVINO rix2/rix3-fil</translation>
     </message>
@@ -5271,7 +5335,7 @@ tt:mm:ss</translation>
     <message>
         <location filename="../../qml/app/menus/DesktopMenu.qml" line="-84"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-60"/>
-        <location filename="../../app/shell/maincontroller.cpp" line="+44"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+50"/>
         <source>Exportieren</source>
         <translation>Exportera</translation>
     </message>

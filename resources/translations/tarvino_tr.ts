@@ -109,7 +109,7 @@
         <translation>UTC %1 sa</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/DateTimeSettings.qml" line="+53"/>
+        <location filename="../../qml/app/settings/DateTimeSettings.qml" line="+54"/>
         <source>Osterregel</source>
         <translation>Paskalya kuralı</translation>
     </message>
@@ -121,7 +121,7 @@
         <translation>Astronomik işlev devre dışı</translation>
     </message>
     <message>
-        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+19"/>
+        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+20"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+176"/>
         <location filename="../../app/report/yearlyastrodocument.cpp" line="-19"/>
         <source>Astrotabelle</source>
@@ -280,6 +280,7 @@
     <message>
         <location line="+14"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+18"/>
+        <location filename="../../qml/app/settings/ResetSettings.qml" line="+13"/>
         <location filename="../../app/report/projectdocumentastro.cpp" line="+34"/>
         <source>Koordinaten</source>
         <translation>Koordinatlar</translation>
@@ -351,6 +352,7 @@
     <message>
         <location filename="../../qml/app/astro/AstroSettingsView.qml" line="-10"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="-9"/>
+        <location filename="../../qml/app/settings/ResetSettings.qml" line="-9"/>
         <location filename="../../app/report/projectdocumentastro.cpp" line="+3"/>
         <source>Länderliste</source>
         <translation>Ülke listesi</translation>
@@ -614,7 +616,7 @@
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+181"/>
         <location filename="../../qml/app/holidays/HolidayEdition.qml" line="+251"/>
         <location filename="../../qml/app/switchtimes/datetable/DateTableDelegate.qml" line="+257"/>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+168"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+195"/>
         <source>d</source>
         <translation>g</translation>
     </message>
@@ -676,7 +678,7 @@
 <context>
     <name>Cloud</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+242"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+260"/>
         <source>Cloud-Adresse</source>
         <translation>Bulut adresi</translation>
     </message>
@@ -828,7 +830,7 @@
 <context>
     <name>Communication</name>
     <message>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-79"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-85"/>
         <source>Welches Übertragungsmedium möchten Sie verwenden?</source>
         <translation>Hangi aktarım ortamını kullanmak istiyorsunuz?</translation>
     </message>
@@ -946,7 +948,7 @@
     <message>
         <location filename="../../qml/app/directcommands/ManuelSection.qml" line="+59"/>
         <location filename="../../qml/app/settings/ChannelSettings.qml" line="+193"/>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+88"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+90"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+175"/>
         <location line="+95"/>
         <source>hh:mm</source>
@@ -1088,12 +1090,12 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Yeni</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="-59"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="-80"/>
         <source>Nr.</source>
         <translation>Sıra</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Typ</source>
         <translation>Tür</translation>
     </message>
@@ -1103,7 +1105,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Başlangıç</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Ende</source>
         <translation>Bitiş</translation>
     </message>
@@ -1113,17 +1115,17 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Süre</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Wiederholung</source>
         <translation>Tekrar</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Hinweis / Fehler</source>
         <translation>Not / hata</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+58"/>
         <source>Auswahl löschen</source>
         <translation>Seçimi sil</translation>
     </message>
@@ -1340,7 +1342,7 @@ Bazı veriler aktarılmadı.</translation>
         <location filename="../../qml/app/projectsettings/ChannelsSubTab.qml" line="+81"/>
         <location filename="../../qml/app/settings/ChannelOverview.qml" line="+86"/>
         <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="+112"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+36"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+49"/>
         <location filename="../../qml/app/toolbars/ChannelsToolbar.qml" line="+19"/>
         <location filename="../../app/switchprogram/channeloverviewmodel.cpp" line="+61"/>
         <source>Kanal</source>
@@ -1537,8 +1539,9 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-44"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-57"/>
         <location line="+12"/>
+        <location line="+21"/>
         <source>Dauer Ein</source>
         <comment>Channel mode</comment>
         <translation>Sürekli açık</translation>
@@ -1551,8 +1554,9 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-11"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-32"/>
         <location line="+12"/>
+        <location line="+22"/>
         <source>Dauer Aus</source>
         <comment>Channel mode</comment>
         <translation>Sürekli kapalı</translation>
@@ -1727,7 +1731,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Doğrudan komutlar</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+25"/>
         <source>E-Mail</source>
         <translation>E-posta</translation>
     </message>
@@ -1748,7 +1752,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Cihaz ayarları</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+35"/>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+41"/>
         <source>Programm</source>
         <translation>Program</translation>
     </message>
@@ -1761,6 +1765,16 @@ Bazı veriler aktarılmadı.</translation>
         <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+66"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>Anahtarlama programını gerçekten optimize etmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/views/ProjectContentView.qml" line="-33"/>
+        <source>Sortieren</source>
+        <translation>Sırala</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Optimieren</source>
+        <translation>Optimize et</translation>
     </message>
 </context>
 <context>
@@ -2161,17 +2175,17 @@ Bazı veriler aktarılmadı.</translation>
 <context>
     <name>Generic</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-46"/>
-        <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+140"/>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+320"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-61"/>
+        <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+130"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+345"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+104"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+46"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+80"/>
         <location filename="../../qml/app/views/HomeScreenView.qml" line="+89"/>
         <source>Löschen</source>
         <translation>Sil</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+117"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+51"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+95"/>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+58"/>
@@ -2220,7 +2234,7 @@ Bazı veriler aktarılmadı.</translation>
         <location filename="../../qml/app/settings/SortSwitchTimeView.qml" line="-7"/>
         <location filename="../../qml/app/settings/SoWiAutomaticFill.qml" line="-6"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="-7"/>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-44"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-65"/>
         <location filename="../../qml/app/views/ProjectSettingsView.qml" line="-7"/>
         <location filename="../../qml/components/ConfirmPopUp.qml" line="+1"/>
         <location filename="../../qml/components/FilePicker.qml" line="+56"/>
@@ -2268,7 +2282,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Hata</translation>
     </message>
     <message>
-        <location filename="../../qml/app/popups/TripleChoicePopup.qml" line="+15"/>
+        <location filename="../../qml/app/popups/TripleChoicePopup.qml" line="+18"/>
         <source>Bestätigung</source>
         <translation>Onay</translation>
     </message>
@@ -2280,6 +2294,7 @@ Bazı veriler aktarılmadı.</translation>
     <message>
         <location filename="../../qml/app/popups/ExtraProgramWarningPopup.qml" line="-3"/>
         <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-4"/>
+        <location line="+34"/>
         <source>Warnung</source>
         <translation>Uyarı</translation>
     </message>
@@ -2289,7 +2304,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Yine de programlamaya devam etmek istiyor musunuz?</translation>
     </message>
     <message>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+1"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-33"/>
         <source>Ihr Projekt enthält ungespeicherte Änderungen.</source>
         <translation>Projenizde kaydedilmemiş değişiklikler var.</translation>
     </message>
@@ -2304,18 +2319,18 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Değişiklikleri at</translation>
     </message>
     <message>
-        <location filename="../../qml/app/views/HomeScreenView.qml" line="+143"/>
+        <location filename="../../qml/app/views/HomeScreenView.qml" line="+144"/>
         <source>Jede Auswahl aufheben</source>
         <translation>Tüm seçimleri kaldır</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-6"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-7"/>
         <location filename="../../qml/app/views/HomeScreenView.qml" line="+0"/>
         <source>Alle auswählen</source>
         <translation>Tümünü seç</translation>
     </message>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="+200"/>
+        <location filename="../../qml/MainWindow.qml" line="+202"/>
         <source>Es gab nichts zu schreiben.</source>
         <translation>Yazılacak bir şey yoktu.</translation>
     </message>
@@ -2340,7 +2355,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Yaz</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-166"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-188"/>
         <source>24 h</source>
         <comment>Time format 12h or 24h</comment>
         <translation>24 saat</translation>
@@ -2438,12 +2453,12 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Zamanlayıcıyı bitir</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+141"/>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+185"/>
         <source>%1: %2/%3</source>
         <translation>%1: %2/%3</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-99"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-124"/>
         <source>%1 min</source>
         <translation>%1 dk</translation>
     </message>
@@ -2455,12 +2470,13 @@ Bazı veriler aktarılmadı.</translation>
         <translation>%1 sa</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+66"/>
+        <location line="+10"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+17"/>
         <source>Puls Ein</source>
         <translation>Darbe açık</translation>
     </message>
@@ -2525,7 +2541,7 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location line="+157"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-12"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-14"/>
         <source>Ausschneiden</source>
         <translation>Kes</translation>
     </message>
@@ -2533,7 +2549,7 @@ Bazı veriler aktarılmadı.</translation>
         <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="-17"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+10"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="-20"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-6"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-7"/>
         <source>Kopieren</source>
         <translation>Kopyala</translation>
     </message>
@@ -2541,7 +2557,7 @@ Bazı veriler aktarılmadı.</translation>
         <location line="+7"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+9"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+7"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+12"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+14"/>
         <source>Einfügen</source>
         <translation>Yapıştır</translation>
     </message>
@@ -2710,13 +2726,14 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Duraklama (ss:dd:sn)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-226"/>
+        <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="+11"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="-335"/>
         <source>Endlos</source>
         <translation>Sonsuz</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="+36"/>
         <source>Start und Ende müssen unterschiedlich sein</source>
         <translation>Başlangıç ve bitiş farklı olmalıdır</translation>
     </message>
@@ -2732,12 +2749,14 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location line="+8"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-16"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+79"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+338"/>
         <source>Dauer</source>
         <translation>Süre</translation>
     </message>
     <message>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+4"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+10"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="-71"/>
         <source>Pause</source>
@@ -2894,6 +2913,16 @@ Bazı veriler aktarılmadı.</translation>
         <location filename="../../qml/app/settings/SoWiSettings.qml" line="+81"/>
         <source>Information</source>
         <translation>Bilgi</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-5"/>
+        <source>%1 %2 %3%4</source>
+        <translation>%1 %2 %3%4</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+5"/>
+        <source>Drucken</source>
+        <translation>Yazdır</translation>
     </message>
 </context>
 <context>
@@ -3083,7 +3112,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>UTC +12 sa</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-231"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-246"/>
         <source>%1 Code(s) wurden entfernt!</source>
         <translation>
             <numerusform>%1 kod kaldırıldı!</numerusform>
@@ -3136,7 +3165,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Hata ayıklama modu</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+56"/>
         <source>Software-Update Adresse</source>
         <translation>Yazılım güncelleme adresi</translation>
     </message>
@@ -3149,6 +3178,11 @@ Bazı veriler aktarılmadı.</translation>
         <location filename="../../qml/app/views/GlobalSettingsView.qml" line="+20"/>
         <source>Einstellungen</source>
         <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-57"/>
+        <source>Demomodus</source>
+        <translation>Tanıtım modu</translation>
     </message>
 </context>
 <context>
@@ -3373,7 +3407,7 @@ Bazı veriler aktarılmadı.</translation>
 <context>
     <name>Legal</name>
     <message>
-        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="+140"/>
+        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="+162"/>
         <location filename="../../qml/app/popups/TermsAndConditionsPopup.qml" line="-18"/>
         <source>Geschäftsbedingungen</source>
         <translation>Kullanım koşulları</translation>
@@ -3450,7 +3484,7 @@ Bazı veriler aktarılmadı.</translation>
 <context>
     <name>MainController</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="+418"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+424"/>
         <source>Open File</source>
         <translation>Dosya aç</translation>
     </message>
@@ -3640,7 +3674,7 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-13"/>
-        <location filename="../../qml/app/projects/ProjectCreationItem.qml" line="+68"/>
+        <location filename="../../qml/app/projects/ProjectCreationItem.qml" line="+73"/>
         <source>Gerätetyp</source>
         <translation>Cihaz türü</translation>
     </message>
@@ -3655,7 +3689,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Model</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+41"/>
         <source>Projektname</source>
         <translation>Proje adı</translation>
     </message>
@@ -3698,9 +3732,22 @@ Bazı veriler aktarılmadı.</translation>
     </message>
 </context>
 <context>
+    <name>Product Links</name>
+    <message>
+        <location filename="../../qml/app/projects/ProjectCreationItem.qml" line="-25"/>
+        <source>Produktseite</source>
+        <translation>Ürün sayfası</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Bedienungsanleitung</source>
+        <translation>Kullanım kılavuzu</translation>
+    </message>
+</context>
+<context>
     <name>Program settings</name>
     <message>
-        <location line="+97"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+97"/>
         <location filename="../../app/settings/sowirulesetting.cpp" line="+12"/>
         <source>Kein So/Wi</source>
         <translation>Yaz/kış saati yok</translation>
@@ -4044,20 +4091,20 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Özel program</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+68"/>
         <source>Inaktiv</source>
         <translation>Devre dışı</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="-73"/>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="-95"/>
         <location filename="../../app/switchprogram/channeloverviewmodel.cpp" line="-8"/>
         <source>Signalisierung</source>
         <translation>Sinyal verme</translation>
     </message>
     <message>
-        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="-108"/>
+        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="-113"/>
         <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="+44"/>
-        <location filename="../../qml/app/settings/ResetSettings.qml" line="-15"/>
+        <location filename="../../qml/app/settings/ResetSettings.qml" line="-19"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-11"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="-69"/>
         <location filename="../../app/report/yearlyastrodocument.cpp" line="+36"/>
@@ -4176,12 +4223,15 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location line="+11"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-2"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+51"/>
         <source>Beginn</source>
         <translation>Başlangıç</translation>
     </message>
     <message>
         <location line="+25"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+5"/>
+        <location line="+4"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+91"/>
         <location line="+67"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+1"/>
@@ -4207,7 +4257,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Özel astronomik tablo</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-105"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-118"/>
         <location filename="../../qml/app/settings/SoWiAutomaticFill.qml" line="+50"/>
         <location filename="../../qml/app/settings/SoWiSettingsPhone.qml" line="+7"/>
         <location filename="../../qml/app/settings/SoWiSettingsTablet.qml" line="+6"/>
@@ -4304,7 +4354,7 @@ Bazı veriler aktarılmadı.</translation>
 <context>
     <name>ProgramView</name>
     <message>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+56"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+61"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+91"/>
         <source>Standardprogramm</source>
         <translation>Standart program</translation>
@@ -4312,10 +4362,22 @@ Bazı veriler aktarılmadı.</translation>
     <message>
         <location filename="../../qml/app/extraprograms/SonderProgram23Header.qml" line="+6"/>
         <location filename="../../qml/app/popups/ExtraProgramWarningPopup.qml" line="-9"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+2"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+9"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+103"/>
         <source>Sonderprogramm %1</source>
         <translation>Özel program %1</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="-20"/>
+        <location line="+36"/>
+        <source>Schaltungen</source>
+        <translation>Anahtarlama zamanları</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+84"/>
+        <source>Datumsbereich</source>
+        <translation>Tarih aralıkları</translation>
     </message>
 </context>
 <context>
@@ -4341,7 +4403,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Düzenle</translation>
     </message>
     <message>
-        <location filename="../../qml/app/views/HomeScreenView.qml" line="-201"/>
+        <location filename="../../qml/app/views/HomeScreenView.qml" line="-202"/>
         <source>Alle Projekte löschen</source>
         <translation>Tüm projeleri sil</translation>
     </message>
@@ -4375,7 +4437,7 @@ Bazı veriler aktarılmadı.</translation>
         </translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+199"/>
         <source>Möchten Sie das Projekt &quot;%1&quot; importieren?</source>
         <translation>&quot;%1&quot; projesini içe aktarmak istiyor musunuz?</translation>
     </message>
@@ -4654,6 +4716,7 @@ Bağlantı kodu: %3</translation>
         <translation>Ara</translation>
     </message>
     <message numerus="yes">
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+32"/>
         <location filename="../../qml/MainWindow.qml" line="+52"/>
         <source>Ihr Projekt überschreitet die Speicherplätze des Zielgeräts (%1 / %2)</source>
         <translation>
@@ -4814,17 +4877,17 @@ Bağlantı kodu: %3</translation>
         <translation>Seri aktarım</translation>
     </message>
     <message>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+59"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+48"/>
         <source>Programm von serieller Schnittstelle lesen</source>
         <translation>Programı seri bağlantı noktasından oku</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Projekt kann nicht exportiert werden mit Fehler</source>
         <translation>Proje dışa aktarılamıyor, hata</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Programm seriell schreiben</source>
         <translation>Programı seri bağlantı noktası üzerinden yaz</translation>
     </message>
@@ -4871,7 +4934,7 @@ Bağlantı kodu: %3</translation>
 <context>
     <name>SoftwareInfo</name>
     <message>
-        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="-126"/>
+        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="-148"/>
         <source>Schweiz</source>
         <translation>İsviçre</translation>
     </message>
@@ -4901,7 +4964,7 @@ Bağlantı kodu: %3</translation>
         <translation>Tarih</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+53"/>
         <source>Adresse</source>
         <translation>Adres</translation>
     </message>
@@ -5005,7 +5068,8 @@ Bağlantı kodu: %3</translation>
         <translation>Anahtarlama zamanı</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-3"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableDelegate.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+36"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="-5"/>
@@ -5013,7 +5077,7 @@ Bağlantı kodu: %3</translation>
         <translation>Darbe</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableDelegate.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+1"/>
         <source>Zyklus</source>
@@ -5139,7 +5203,7 @@ ss:dd:sn</translation>
 <context>
     <name>Update</name>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="-96"/>
+        <location filename="../../qml/MainWindow.qml" line="-98"/>
         <source>Software aktualisieren</source>
         <translation>Yazılımı güncelle</translation>
     </message>
@@ -5250,7 +5314,7 @@ ss:dd:sn</translation>
 <context>
     <name>Windows</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="-170"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="-176"/>
         <source>TARVINO rix2/rix3-Datei speichern</source>
         <translation>TARVINO rix2/rix3 dosyasını kaydet</translation>
     </message>
@@ -5262,7 +5326,7 @@ ss:dd:sn</translation>
     <message>
         <location filename="../../qml/app/menus/DesktopMenu.qml" line="-84"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-60"/>
-        <location filename="../../app/shell/maincontroller.cpp" line="+44"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+50"/>
         <source>Exportieren</source>
         <translation>Dışa aktar</translation>
     </message>

@@ -581,6 +581,51 @@ bool photographExtraProgramTable(ViewHarness& harness, QQuickWindow* window, con
     return saved;
 }
 
+// The program view with an extra program chosen by its button: the first extra program of a
+// Rix2 model (its own switch times above its dates), and the permanent "Dauer Ein" of a Rix3
+// model (its head above its dates).
+bool photographProgramSelection(ViewHarness& harness, QQuickWindow* window, const QDir& output)
+{
+    MainController& main = MainController::instance();
+    const auto at = [](int year, int month, int day, int hour = 0, int minute = 0) {
+        return QDateTime(QDate(year, month, day), QTime(hour, minute), Qt::UTC);
+    };
+    // A button of its own for a model with few programs, a row of the list for one with many.
+    const auto choose = [&harness](const QString& name, int row) {
+        QQuickItem* control = nullptr;
+        return ViewHarness::waitFor([&] { return (control = harness.findByName(name)); })
+               && (row < 0 ? harness.click(control) : harness.choose(control, row))
+               && ViewHarness::waitFor([&harness] { return harness.findByName(QStringLiteral("dateTable")); });
+    };
+    if (!main.createProject(modelNamed(QStringLiteral("Tarvino Rix2 Weekly 2")), QStringLiteral("Schulhaus"))
+        || !showView(harness, window, 2) || !choose(QStringLiteral("program_1"), -1))
+        return false;
+    ExtraProgramViewController* extra = main.projectContent()->extraProgramViewController(1);
+    ExtraProgramSwitchTimeController* times = extra->switchTimes();
+    if (!times)
+        return false;
+    times->setIsActiveOnProg1(true);
+    times->setOnTimeProg1(at(2026, 1, 1, 7));
+    times->setIsActiveOffProg1(true);
+    times->setOffTimeProg1(at(2026, 1, 1, 12));
+    times->saveModifications();
+    extra->createFromTable(0, at(2026, 7, 27, 6), at(2026, 8, 14, 18), at(2026, 7, 27, 6), at(2026, 8, 14, 18), 0, 1);
+    extra->createFromTable(2, at(2026, 1, 1), at(2026, 1, 1), at(2026, 1, 1), at(2026, 1, 1), -2, 1);
+    bool saved = save(photographMainWindow(), output.filePath(QStringLiteral("program-extra-program.png")));
+    main.closeProject();
+
+    const int permanentOn = 15;
+    if (!main.createProject(modelNamed(QStringLiteral("Tarvino Rix3 Weekly 2")), QStringLiteral("Bürogebäude Nord"))
+        || !showView(harness, window, 2) || !choose(QStringLiteral("extraProgramChooser"), permanentOn - 1))
+        return false;
+    ExtraProgramViewController* permanent = main.projectContent()->extraProgramViewController(permanentOn);
+    permanent->createFromTable(1, at(2008, 12, 24), at(2008, 12, 27, 6), at(2008, 12, 24), at(2008, 12, 27, 6), 0, 1);
+    permanent->createFromTable(2, at(2026, 1, 1, 8), at(2026, 1, 1, 18), at(2026, 1, 1, 8), at(2026, 1, 1, 18), 39, 40);
+    saved &= save(photographMainWindow(), output.filePath(QStringLiteral("program-permanent-on.png")));
+    main.closeProject();
+    return saved;
+}
+
 // The holiday set window in edit mode on a set of the user's own, then the form of one rule.
 bool photographHolidayViews(ViewHarness& harness, const QDir& output)
 {
@@ -968,9 +1013,19 @@ bool reported(const char* scene, bool saved)
 using Scene = bool (*)(ViewHarness& harness, const QDir& output);
 using MainWindowScene = bool (*)(ViewHarness& harness, QQuickWindow* window, const QDir& output);
 
+// The scenes named on the command line after the folder; all when none is named.
+QStringList chosenScenes;
+
+bool chosen(const char* name)
+{
+    return chosenScenes.isEmpty() || chosenScenes.contains(QLatin1String(name));
+}
+
 // Runs a scene in a harness of its own; it fails as well when it logs a QML warning.
 bool run(const char* name, Scene scene, const QDir& output, const ViewHarness::Options& options = {})
 {
+    if (!chosen(name))
+        return true;
     ViewHarness harness(options);
     return reported(name, scene(harness, output) & reportOffences(harness));
 }
@@ -978,6 +1033,8 @@ bool run(const char* name, Scene scene, const QDir& output, const ViewHarness::O
 // The same in the program's main window.
 bool run(const char* name, MainWindowScene scene, const QDir& output)
 {
+    if (!chosen(name))
+        return true;
     ViewHarness harness;
     QQuickWindow* window = harness.loadMain();
     return reported(name, (window && scene(harness, window, output)) & reportOffences(harness));
@@ -997,6 +1054,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     const QDir output(application.arguments().value(1, QStringLiteral("docs/screenshots")));
+    chosenScenes = application.arguments().mid(2);
     if (!output.mkpath(QStringLiteral("."))) {
         QTextStream(stderr) << "Cannot make the folder " << output.path() << "\n";
         return 1;
@@ -1018,6 +1076,7 @@ int main(int argc, char* argv[])
     saved &= run("photographChannelSettings", photographChannelSettings, output, windowOf(QSize(760, 560)));
     saved &= run("photographDirectCommands", photographDirectCommands, output);
     saved &= run("photographExtraProgramTable", photographExtraProgramTable, output);
+    saved &= run("photographProgramSelection", photographProgramSelection, output);
     saved &= run("photographHolidayViews", photographHolidayViews, output, windowOf(QSize(768, 700)));
     saved &= run("photographResetSettings", photographResetSettings, output);
     saved &= run("photographProgramListAndEditor", photographProgramListAndEditor, output);

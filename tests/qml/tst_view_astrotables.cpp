@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QPrintPreviewDialog>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -10,6 +11,8 @@
 #include "astroprojectcontroller.h"
 #include "exportfiles.h"
 #include "maincontroller.h"
+#include "printservice.h"
+#include "printtestsupport.h"
 #include "projectcontentcontroller.h"
 #include "viewfixture.h"
 #include "yearlyastrotablemodel.h"
@@ -126,6 +129,24 @@ private:
               QVariantMap{{QStringLiteral("viewController"), QVariant::fromValue(content())}}},
              {QStringLiteral("minimumWidth"), 1024},
              {QStringLiteral("minimumHeight"), 900}});
+        return dialog ? dialog->property("item").value<QObject*>() : nullptr;
+    }
+
+    // The yearly table as the user opens it: the project's astro page, its button.
+    QObject* openYearlyTableByItsButton() {
+        harness->evaluate(QStringLiteral("ViewLoader.stack.clear()"));
+        harness->evaluate(QStringLiteral("ViewLoader.openView(View.ProjectContentView, {}, true)"));
+        if (!ViewHarness::waitFor([this] { return item(QStringLiteral("projectTabs")); }) || !settled())
+            return nullptr;
+        for (int tab = 0; item(QStringLiteral("tab_%1").arg(tab)); ++tab) {
+            if (textOf(QStringLiteral("tab_%1").arg(tab)) == QLatin1String("Astro"))
+                clickOn(QStringLiteral("tab_%1").arg(tab));
+        }
+        QQuickItem* button = nullptr;
+        if (!ViewHarness::waitFor([&] { return (button = item(QStringLiteral("yearlyAstroTableButton"))); })
+            || !harness->click(button))
+            return nullptr;
+        QQuickWindow* dialog = dialogAfter(1);
         return dialog ? dialog->property("item").value<QObject*>() : nullptr;
     }
 
@@ -505,6 +526,26 @@ private slots:
         QVERIFY(harness->choose(channels, 1));
         QCOMPARE(content()->selectedChannel(), 1);
         QCOMPARE(ViewHarness::text(item(QStringLiteral("yearlySunriseOffset"))), QStringLiteral("0 min"));
+    }
+
+    // "Drucken" shows the table's print preview, of the year shown.
+    void printShowsThePreview() {
+        QObject* view = openYearlyTableByItsButton();
+        QVERIFY(view);
+        QVERIFY(harness->choose(item(QStringLiteral("yearlyYear")), 2030 - 2023));
+        QString title;
+        ModalAnswer answer(false, [&](QDialog* dialog) {
+            if (qobject_cast<QPrintPreviewDialog*>(dialog))
+                title = dialog->windowTitle();
+        });
+        QVERIFY(harness->click(item(QStringLiteral("printButton"))));
+        QVERIFY(ViewHarness::waitFor([&] { return answer.answers() == 1; }));
+        QCOMPARE(title, QStringLiteral("Druckvorschau"));
+        const QTextDocument* printed = PrintService::instance().document();
+        QVERIFY(printed);
+        QVERIFY(printed->toPlainText().contains(QStringLiteral("Astrotabelle")));
+        auto* model = view->property("table").value<YearlyAstroTableModel*>();
+        QVERIFY(printed->toPlainText().contains(model->cellText(7, 31, QStringLiteral(" - "))));
     }
 
     void exportWritesTheModelsCsv() {

@@ -12,6 +12,7 @@
 #include "cloudcontroller.h"
 #include "cloudserver.h"
 #include "maincontroller.h"
+#include "urlcatcher.h"
 #include "viewharness.h"
 
 // The way of a project to a cloud device, as the user goes it: the upload button of a cloud
@@ -25,17 +26,6 @@ const int HomeScreenView = 0;
 const QString ProjectName = QStringLiteral("Cloud Probe");
 const QString CloudUser = QStringLiteral("anna@example.com");
 const QString CloudPassword = QStringLiteral("Geheim-42!");
-
-// Catches the pages the program hands to the user's browser.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
-};
 
 int cloudModel()
 {
@@ -185,6 +175,32 @@ private slots:
         QVERIFY(m_harness->click(m_harness->find(QStringLiteral("okButton"))));
         QVERIFY(ViewHarness::waitFor([this] { return !m_harness->findPopup(QStringLiteral("gatewayLoginPopup")); }));
         QVERIFY(ViewHarness::waitFor([this] { return m_server.state().value(QLatin1String("logouts")).toInt() == 1; }));
+    }
+
+    // "Programm TARVINO rix2/rix3" of an open cloud project leads to the cloud login, and from
+    // there to the upload through the gateway.
+    void writingACloudProjectUploadsIt()
+    {
+        QVERIFY(m_server.set({{"gateways", QJsonArray{QJsonObject{{"name", "Halle 3"}, {"serial", "KQ-1001"}, {"type", "kq207m"}}}}}));
+        QVERIFY(m_harness->click(m_harness->find(QStringLiteral("project_") + ProjectName)));
+        QQuickItem* write = nullptr;
+        QVERIFY(ViewHarness::waitFor([&] { return (write = m_harness->find(QStringLiteral("writeDeviceButton"))); }));
+        QVERIFY(ViewHarness::waitFor([write] { return write->isEnabled(); }));
+        QVERIFY(m_harness->click(write));
+        QVERIFY(ViewHarness::waitFor([this] {
+            QObject* popup = m_harness->findPopup(QStringLiteral("cloudLoginPopup"));
+            return popup && popup->property("opened").toBool();
+        }));
+        QVERIFY(!m_harness->findPopup(QStringLiteral("transferMediumPopup")));
+        QVERIFY(m_harness->dialogs().isEmpty());
+        login(CloudUser, CloudPassword);
+        QVERIFY(ViewHarness::waitFor([this] { return m_harness->findPopup(QStringLiteral("gatewayLoginPopup")); }));
+        replaceText(m_harness->find(QStringLiteral("gatewayUserField")), QStringLiteral("admin"));
+        replaceText(m_harness->find(QStringLiteral("gatewayPasswordField")), QStringLiteral("gw-pass"));
+        QVERIFY(m_harness->click(m_harness->find(QStringLiteral("gatewayLoginButton"))));
+        QVERIFY(ViewHarness::waitFor([this] { return m_server.state().value(QLatin1String("uploads")).toArray().size() == 1; }));
+        const QJsonArray uploads = m_server.state().value(QLatin1String("uploads")).toArray();
+        QCOMPARE(uploads.at(0)[QLatin1String("fileName")].toString(), QStringLiteral("CloudProbe.ot2"));
     }
 
     void rememberedGatewayCredentialsLogInAtOnce()

@@ -387,7 +387,7 @@ private slots:
                 && main().openCurrentProject());
         QVERIFY(harness->load(QStringLiteral("app/views/ProjectContentView.qml"),
                               {{QStringLiteral("viewController"), QVariant::fromValue(main().projectContent())}}));
-        main().projectContent()->setSelectedProgram(1);
+        QVERIFY(chooseProgram(1));
         QVERIFY(ViewHarness::waitFor([this] { return item(QStringLiteral("applyHolidaySet")); }));
         // The project view takes its place before the footer is there to click.
         QTest::qWait(500);

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <ble/bleservice.h>
+#include <ble/simulatedbackend.h>
 #include <devices/deviceservice.h>
 #include <devices/eepromservice.h>
 #include <devicesim/serialfrontend.h>
@@ -83,6 +85,10 @@ private slots:
         m_harness = std::make_unique<ViewHarness>();
         QVERIFY(m_harness->loadMain());
         quopral::QuopralService::instance().initialize();
+        // Whether Bluetooth is there is the test's choice, not the machine's.
+        auto bluetooth = std::make_unique<ble::SimulatedBackend>();
+        m_bluetooth = bluetooth.get();
+        ble::BLEService::instance().setBackend(std::move(bluetooth));
     }
 
     void cleanupTestCase() { m_harness.reset(); }
@@ -91,6 +97,7 @@ private slots:
     {
         QVERIFY(MainController::instance().createProject(Model, QStringLiteral("Serial")));
         MainController::instance().setDirty(false);
+        setBluetooth(true);
     }
 
     void cleanup()
@@ -219,10 +226,34 @@ private slots:
         QCOMPARE(m_harness->openPopups().size(), chosen.isEmpty() ? 0 : 1);
     }
 
+    void theOnlyMediumIsTaken_data()
+    {
+        QTest::addColumn<bool>("bluetooth");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("Bluetooth") << true << "ble";
+        QTest::newRow("PC-Set") << false << "serial";
+    }
+
+    // With one medium there is nothing to ask.
+    void theOnlyMediumIsTaken()
+    {
+        QFETCH(bool, bluetooth);
+        QFETCH(QString, chosen);
+        setBluetooth(bluetooth);
+        std::unique_ptr<Device> device(bluetooth ? nullptr : new Device(Model));
+        m_harness->evaluate(QStringLiteral("ZorvikUtils.bleOrSerial(serialProtocol,"
+                                           " () => PopUpManager.openPopup('InfoPopup', { objectName: 'ble' }),"
+                                           " () => PopUpManager.openPopup('InfoPopup', { objectName: 'serial' }))"));
+        QVERIFY(waitForPopup(chosen));
+        QVERIFY(!m_harness->findPopup(QStringLiteral("transferMediumPopup")));
+    }
+
+    // Neither an adapter nor the demonstration mode, and no serial adapter: the menu says so.
     void withoutAMediumTheUserIsTold()
     {
+        setBluetooth(false);
         QVERIFY(!serial::SerialProtocol::instance().adapterPresent());
-        m_harness->evaluate(QStringLiteral("ZorvikUtils.bleOrSerial(serialProtocol, null, () => {})"));
+        QVERIFY(m_harness->triggerMenuAction(QStringLiteral("TARVINO rix2/rix3 lesen")));
         QObject* popup = waitForPopup(QStringLiteral("noTransferMediumPopup"));
         QVERIFY(popup);
         QCOMPARE(popup->property("contentText").toString(),
@@ -370,8 +401,15 @@ private:
         QVERIFY(m_harness->choose(languages, row));
     }
 
+    // An adapter that is there, or none.
+    void setBluetooth(bool present) const
+    {
+        m_bluetooth->setAdapterState(present ? ble::BLEBackend::Ready : ble::BLEBackend::NoAdapter);
+    }
+
     QTemporaryDir m_languages;
     std::unique_ptr<ViewHarness> m_harness;
+    ble::SimulatedBackend* m_bluetooth = nullptr;
 };
 
 QTEST_MAIN(TestViewSerial)

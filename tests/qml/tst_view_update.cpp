@@ -1,3 +1,4 @@
+#include <QColor>
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -157,6 +158,11 @@ private slots:
                  QStringLiteral("Es ist eine neue Version verfügbar, möchten Sie diese installieren?"));
         QVERIFY(!m_harness->find(QStringLiteral("cancelButton")));
         QCOMPARE(ViewHarness::text(m_harness->find(QStringLiteral("acceptButton"))), QStringLiteral("Installieren"));
+        // The question carries the information icon in the primary colour.
+        QQuickItem* icon = m_harness->find(QStringLiteral("popupIcon"));
+        QVERIFY(icon);
+        QCOMPARE(icon->property("source").toUrl(), QUrl(QStringLiteral("qrc:/icons/info.svg")));
+        QCOMPARE(icon->property("iconColor").value<QColor>(), QColor(QStringLiteral("#144A81")));
         QVERIFY(m_harness->click(m_harness->find(QStringLiteral("rejectButton"))));
         QVERIFY(ViewHarness::waitFor([this] { return !m_harness->findPopup(QStringLiteral("softwareUpdatePopup")); }));
         QCOMPARE(offered.count(), 1);

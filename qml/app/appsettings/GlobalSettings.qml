@@ -28,6 +28,7 @@ Item {
         property bool notify
         property bool vibrate
         property bool debugMode
+        property bool demoMode
         property bool syncDateTime
         property bool syncLanguage
         property string cloudAddress
@@ -42,6 +43,7 @@ Item {
         copy.notify = platformService.notifyEnabled
         copy.vibrate = platformService.vibrateEnabled
         copy.debugMode = settingsService.debugMode
+        copy.demoMode = settingsService.demoMode
         copy.syncDateTime = bleService.syncDateTime
         copy.syncLanguage = bleService.syncLanguage
         copy.cloudAddress = network.cloudAddress
@@ -56,6 +58,7 @@ Item {
         platformService.notifyEnabled = copy.notify
         platformService.vibrateEnabled = copy.vibrate
         settingsService.setDebugMode(copy.debugMode)
+        settingsService.setDemoMode(copy.demoMode)
         bleService.syncDateTime = copy.syncDateTime
         bleService.syncLanguage = copy.syncLanguage
         network.cloudAddress = copy.cloudAddress
@@ -234,6 +237,21 @@ Item {
                 checked: settingsForm.copy.debugMode
                 onToggled: {
                     settingsForm.copy.debugMode = checked
+                    settingsForm.edited()
+                }
+            }
+
+            // The simulated time switches in place of the Bluetooth adapter.
+            DefaultText {
+                text: bindTr("GlobalSettings", "Demomodus")
+                visible: settingsForm.showHidden
+            }
+            DefaultSwitch {
+                objectName: "demoModeSwitch"
+                visible: settingsForm.showHidden
+                checked: settingsForm.copy.demoMode
+                onToggled: {
+                    settingsForm.copy.demoMode = checked
                     settingsForm.edited()
                 }
             }

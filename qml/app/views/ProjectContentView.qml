@@ -70,6 +70,23 @@ AppView {
             onClicked: actions.openDirectCommands()
         },
         DesktopToolBarButton {
+            objectName: "sortButton"
+            visible: ZorvikUtils.isDesktop
+            source: Icons.sort
+            text: bindTr("Edit project", "Sortieren")
+            // The sort orders the switch times the grid shows.
+            enabled: mainController.ready && view.gridShown
+            onClicked: actions.openSortView()
+        },
+        DesktopToolBarButton {
+            objectName: "optimizeButton"
+            visible: ZorvikUtils.isDesktop
+            source: Icons.optimize
+            text: bindTr("Edit project", "Optimieren")
+            enabled: mainController.ready
+            onClicked: actions.optimizeProject()
+        },
+        DesktopToolBarButton {
             objectName: "mailProjectButton"
             visible: ZorvikUtils.isDesktop
             source: Icons.mail
