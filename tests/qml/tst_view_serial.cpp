@@ -1,4 +1,3 @@
-#include <QLocalSocket>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -7,16 +6,15 @@
 
 #include <devices/deviceservice.h>
 #include <devices/eepromservice.h>
-#include <devicesim/serialfrontend.h>
 #include <devicesim/simulateddevice.h>
 #include <quopral/quopralservice.h>
 #include <serial/serialprotocol.h>
 
 #include <memory>
-#include <sys/socket.h>
 
 #include "maincontroller.h"
 #include "projectcontroller.h"
+#include "serialdevice.h"
 #include "viewharness.h"
 
 // The serial transfer and device-language pop-ups and the menu entries that open them, over the
@@ -26,35 +24,6 @@ namespace {
 
 constexpr int Wait = 20000;
 constexpr int Model = 42; // "TVRIX2WEEKLY2"
-
-// Two ends of one byte stream, as a serial cable is.
-struct SocketLine {
-    SocketLine()
-    {
-        int fds[2];
-        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, fds) == 0) {
-            program.setSocketDescriptor(fds[0]);
-            device.setSocketDescriptor(fds[1]);
-        }
-    }
-    QLocalSocket program;
-    QLocalSocket device;
-};
-
-// A time switch on the other end of the line.
-struct Device {
-    explicit Device(int ot2)
-        : simulated(devices::DeviceService::instance().deviceByOt2Number(ot2), QStringLiteral("7"))
-        , frontEnd(&simulated, &line.device)
-    {
-        serial::SerialProtocol::instance().setDevice(&line.program);
-    }
-    ~Device() { serial::SerialProtocol::instance().setDevice(nullptr); }
-
-    SocketLine line;
-    devicesim::SimulatedDevice simulated;
-    devicesim::SerialFrontEnd frontEnd;
-};
 
 bool writeFile(const QString& path, const QByteArray& content)
 {
@@ -103,7 +72,7 @@ private slots:
 
     void theMenuWritesTheProjectIntoTheDevice()
     {
-        Device device(Model);
+        SerialDevice device(Model);
         const QByteArray image = projectImage();
         QVERIFY(m_harness->triggerMenuAction(QStringLiteral("Programm TARVINO rix2/rix3")));
         QVERIFY(chooseTheSerialAdapter());
@@ -123,7 +92,7 @@ private slots:
 
     void theMenuReadsTheDeviceIntoANewProject()
     {
-        Device device(Model);
+        SerialDevice device(Model);
         device.simulated.setMemory(device.simulated.activeBankAddress(), projectImage());
         const int projects = MainController::instance().nbProjects();
         QVERIFY(m_harness->triggerMenuAction(QStringLiteral("TARVINO rix2/rix3 lesen")));
@@ -151,9 +120,9 @@ private slots:
     {
         QFETCH(QString, setup);
         QFETCH(QString, text);
-        std::unique_ptr<Device> device;
+        std::unique_ptr<SerialDevice> device;
         if (setup != QLatin1String("no port")) {
-            device = std::make_unique<Device>(Model);
+            device = std::make_unique<SerialDevice>(Model);
             device->simulated.setMemory(device->simulated.activeBankAddress(), projectImage());
         }
         if (setup == QLatin1String("empty"))
@@ -178,7 +147,7 @@ private slots:
     // A project the memory service refuses is never sent: the pop-up tells why.
     void aRefusedImageShowsTheMemoryServicesError()
     {
-        Device device(Model);
+        SerialDevice device(Model);
         const QByteArray before = device.simulated.activeImage();
         m_harness->evaluate(QStringLiteral("ZorvikUtils.openSerialTransfer({ reading: false, bytes: new ArrayBuffer(0) })"));
         QVERIFY(waitForPopup(QStringLiteral("serialTransferPopup")));
@@ -201,7 +170,7 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QString, chosen);
-        Device device(Model);
+        SerialDevice device(Model);
         // Each route says that it was taken by a pop-up of its own.
         m_harness->evaluate(QStringLiteral("ZorvikUtils.bleOrSerial(serialProtocol,"
                                            " () => PopUpManager.openPopup('InfoPopup', { objectName: 'ble' }),"
@@ -231,7 +200,7 @@ private slots:
 
     void theLanguageIsWrittenIntoTheDevice()
     {
-        Device device(Model);
+        SerialDevice device(Model);
         QObject* popup = openLanguagePopup();
         QVERIFY(popup);
         QCOMPARE(popup->property("width").toReal(), 500.0);
@@ -266,7 +235,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, setup);
         QFETCH(QString, text);
-        Device device(Model);
+        SerialDevice device(Model);
         if (setup == QLatin1String("refuse"))
             device.simulated.setFault({devicesim::Fault::ErrorReply, 1, false});
         else if (setup == QLatin1String("led"))
@@ -288,7 +257,7 @@ private slots:
 
     void aLanguageWaitsForARunningTransfer()
     {
-        Device device(Model);
+        SerialDevice device(Model);
         // A device that answers nothing keeps a read busy until its reply time-out.
         device.simulated.setFault({devicesim::Fault::DroppedReply, 1, true});
         serial::SerialProtocol& serial = serial::SerialProtocol::instance();

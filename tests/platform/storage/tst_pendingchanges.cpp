@@ -1,13 +1,11 @@
 #include "projectsample.h"
 #include "storagefixture.h"
+#include "storedrows.h"
 
 #include <devices/ot2file.h>
 #include <storage/astroproject.h>
 
 #include <QJsonDocument>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,33 +15,6 @@ using namespace storage;
 // changes gives every project back what the database holds of it.
 
 namespace {
-
-// Every stored row of the project, as text, read through a connection of its own.
-QStringList storedRows(const QString& path, qint64 id)
-{
-    const QString name = QStringLiteral("rows");
-    QStringList rows;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        db.open();
-        const QStringList statements { QStringLiteral("SELECT * FROM projects WHERE id = %1"),
-                                       QStringLiteral("SELECT * FROM switch_times WHERE project_id = %1 ORDER BY id"),
-                                       QStringLiteral("SELECT * FROM date_ranges WHERE project_id = %1 ORDER BY id") };
-        for (const QString& statement : statements) {
-            QSqlQuery query(db);
-            query.exec(statement.arg(id));
-            while (query.next()) {
-                QStringList values;
-                for (int column = 0; column < query.record().count(); ++column)
-                    values.append(query.value(column).toString());
-                rows.append(values.join(u'|'));
-            }
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-    return rows;
-}
 
 StorableRef<Program> weeklyOf(const Project& project)
 {
