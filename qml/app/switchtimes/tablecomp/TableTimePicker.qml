@@ -12,6 +12,10 @@ DefaultTextField {
     property bool showSeconds: false
     property int hourMaxValue: 23
     property bool ready: false
+    // The undo history its edits become steps of (a table's list). The undo and redo keys then
+    // step through that history, as the Bearbeiten menu does; the text's own history would write
+    // its half-typed states back as steps of their own and never redo the list's.
+    property var history: null
 
     signal timeHasChanged(date time)
 
@@ -39,6 +43,20 @@ DefaultTextField {
         if (minutes > 59 || seconds > 59)
             return null
         return new Date(2000, 0, 1, hours, minutes, seconds)
+    }
+
+    Keys.onPressed: event => {
+        if (history === null)
+            return
+        if (event.matches(StandardKey.Undo)) {
+            if (history.canUndo)
+                history.undo()
+            event.accepted = true
+        } else if (event.matches(StandardKey.Redo)) {
+            if (history.canRedo)
+                history.redo()
+            event.accepted = true
+        }
     }
 
     // A partly typed time is not reported: the model's answer would rewrite the text under
