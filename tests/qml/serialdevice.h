@@ -1,27 +1,11 @@
 #pragma once
 
-#include <QLocalSocket>
+#include "socketline.h"
 
 #include <devices/deviceservice.h>
 #include <devicesim/serialfrontend.h>
 #include <devicesim/simulateddevice.h>
 #include <serial/serialprotocol.h>
-
-#include <sys/socket.h>
-
-// Two ends of one byte stream, as a serial cable is.
-struct SocketLine {
-    SocketLine()
-    {
-        int fds[2];
-        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, fds) == 0) {
-            program.setSocketDescriptor(fds[0]);
-            device.setSocketDescriptor(fds[1]);
-        }
-    }
-    QLocalSocket program;
-    QLocalSocket device;
-};
 
 // A time switch on the other end of the program's serial line, for as long as it lives.
 struct SerialDevice {

@@ -183,7 +183,7 @@ private:
 
     void answerIgnore() const
     {
-        QObject* question = waitForPopup(QStringLiteral("unsavedChangesPopup"));
+        QObject* question = m_harness->waitForPopup(QStringLiteral("unsavedChangesPopup"));
         QVERIFY(question);
         QVERIFY(m_harness->click(m_harness->find(QStringLiteral("rejectButton"))));
     }
@@ -205,7 +205,7 @@ private:
         QVERIFY(ViewHarness::waitFor([&] { return (choice = m_harness->find(QStringLiteral("deviceChoice0"))) != nullptr; }));
         QVERIFY(m_harness->click(choice));
         QVERIFY(m_harness->click(m_harness->find(QStringLiteral("scanConnectButton"))));
-        QObject* exchange = waitForPopup(QStringLiteral("dataExchangePopup"));
+        QObject* exchange = m_harness->waitForPopup(QStringLiteral("dataExchangePopup"));
         QVERIFY(exchange);
         QVERIFY(ViewHarness::waitFor([exchange] { return exchange->property("phase").toString() == QStringLiteral("done"); },
                                      TransferTimeout));
@@ -220,9 +220,9 @@ private:
         device.simulated.setMemory(device.simulated.activeBankAddress(), deviceImage(SerialModel));
         QVERIFY(m_harness->triggerMenuAction(QStringLiteral("TARVINO rix2/rix3 lesen")));
         answerIgnore();
-        QVERIFY(waitForPopup(QStringLiteral("transferMediumPopup")));
+        QVERIFY(m_harness->waitForPopup(QStringLiteral("transferMediumPopup")));
         QVERIFY(m_harness->click(m_harness->find(QStringLiteral("PC-Set Tarvino"))));
-        QVERIFY(waitForPopup(QStringLiteral("serialTransferPopup")));
+        QVERIFY(m_harness->waitForPopup(QStringLiteral("serialTransferPopup")));
         QVERIFY(ViewHarness::waitFor(
             [this] { return ViewHarness::text(m_harness->find(QStringLiteral("serialStatusText"))) == QStringLiteral("Übertragung abgeschlossen"); },
             TransferTimeout));
@@ -256,16 +256,6 @@ private:
             const ProjectController* current = MainController::instance().currentProject();
             return current && current->name() != QStringLiteral("Gespeichert");
         }));
-    }
-
-    QObject* waitForPopup(const QString& name) const
-    {
-        QObject* popup = nullptr;
-        const bool opened = ViewHarness::waitFor([&] {
-            popup = m_harness->findPopup(name);
-            return popup && popup->property("opened").toBool();
-        });
-        return opened ? popup : nullptr;
     }
 
     std::unique_ptr<ViewHarness> m_harness;

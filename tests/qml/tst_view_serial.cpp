@@ -76,7 +76,7 @@ private slots:
         const QByteArray image = projectImage();
         QVERIFY(m_harness->triggerMenuAction(QStringLiteral("Programm TARVINO rix2/rix3")));
         QVERIFY(chooseTheSerialAdapter());
-        QObject* popup = waitForPopup(QStringLiteral("serialTransferPopup"));
+        QObject* popup = m_harness->waitForPopup(QStringLiteral("serialTransferPopup"));
         QVERIFY(popup);
         QCOMPARE(popup->property("title").toString(), QStringLiteral("Programm seriell schreiben"));
         QVERIFY(m_harness->find(QStringLiteral("serialAbortButton")));
@@ -97,7 +97,7 @@ private slots:
         const int projects = MainController::instance().nbProjects();
         QVERIFY(m_harness->triggerMenuAction(QStringLiteral("TARVINO rix2/rix3 lesen")));
         QVERIFY(chooseTheSerialAdapter());
-        QObject* popup = waitForPopup(QStringLiteral("serialTransferPopup"));
+        QObject* popup = m_harness->waitForPopup(QStringLiteral("serialTransferPopup"));
         QVERIFY(popup);
         QCOMPARE(popup->property("title").toString(), QStringLiteral("Programm von serieller Schnittstelle lesen"));
         QVERIFY(waitForText(QStringLiteral("serialStatusText"), QStringLiteral("Übertragung abgeschlossen")));
@@ -135,7 +135,7 @@ private slots:
             device->simulated.setFault({devicesim::Fault::DroppedReply, 3, false});
 
         m_harness->evaluate(QStringLiteral("ZorvikUtils.openSerialTransfer({ reading: true })"));
-        QVERIFY(waitForPopup(QStringLiteral("serialTransferPopup")));
+        QVERIFY(m_harness->waitForPopup(QStringLiteral("serialTransferPopup")));
         if (setup == QLatin1String("abort"))
             QVERIFY(m_harness->click(m_harness->find(QStringLiteral("serialAbortButton"))));
         QVERIFY(waitForText(QStringLiteral("serialStatusText"), text));
@@ -150,7 +150,7 @@ private slots:
         SerialDevice device(Model);
         const QByteArray before = device.simulated.activeImage();
         m_harness->evaluate(QStringLiteral("ZorvikUtils.openSerialTransfer({ reading: false, bytes: new ArrayBuffer(0) })"));
-        QVERIFY(waitForPopup(QStringLiteral("serialTransferPopup")));
+        QVERIFY(m_harness->waitForPopup(QStringLiteral("serialTransferPopup")));
         const QString expected = devices::EepromService::instance().errorString();
         QVERIFY(waitForText(QStringLiteral("serialStatusText"), expected));
         QCOMPARE(device.simulated.activeImage(), before);
@@ -175,7 +175,7 @@ private slots:
         m_harness->evaluate(QStringLiteral("ZorvikUtils.bleOrSerial(serialProtocol,"
                                            " () => PopUpManager.openPopup('InfoPopup', { objectName: 'ble' }),"
                                            " () => PopUpManager.openPopup('InfoPopup', { objectName: 'serial' }))"));
-        QObject* popup = waitForPopup(QStringLiteral("transferMediumPopup"));
+        QObject* popup = m_harness->waitForPopup(QStringLiteral("transferMediumPopup"));
         QVERIFY(popup);
         QCOMPARE(popup->property("contentText").toString(),
                  QStringLiteral("Welches Übertragungsmedium möchten Sie verwenden?"));
@@ -184,7 +184,7 @@ private slots:
         QVERIFY(m_harness->click(m_harness->find(button)));
         QVERIFY(ViewHarness::waitFor([this] { return !m_harness->findPopup(QStringLiteral("transferMediumPopup")); }));
         if (!chosen.isEmpty())
-            QVERIFY(waitForPopup(chosen));
+            QVERIFY(m_harness->waitForPopup(chosen));
         QCOMPARE(m_harness->openPopups().size(), chosen.isEmpty() ? 0 : 1);
     }
 
@@ -192,7 +192,7 @@ private slots:
     {
         QVERIFY(!serial::SerialProtocol::instance().adapterPresent());
         m_harness->evaluate(QStringLiteral("ZorvikUtils.bleOrSerial(serialProtocol, null, () => {})"));
-        QObject* popup = waitForPopup(QStringLiteral("noTransferMediumPopup"));
+        QObject* popup = m_harness->waitForPopup(QStringLiteral("noTransferMediumPopup"));
         QVERIFY(popup);
         QCOMPARE(popup->property("contentText").toString(),
                  QStringLiteral("Keine serielle oder Bluetooth-Verbindung erkannt."));
@@ -291,18 +291,8 @@ private:
     // With the adapter there, the menu asks which medium to use.
     bool chooseTheSerialAdapter() const
     {
-        return waitForPopup(QStringLiteral("transferMediumPopup"))
+        return m_harness->waitForPopup(QStringLiteral("transferMediumPopup"))
                && m_harness->click(m_harness->find(QStringLiteral("PC-Set Tarvino")));
-    }
-
-    QObject* waitForPopup(const QString& name) const
-    {
-        QObject* popup = nullptr;
-        const bool opened = ViewHarness::waitFor([&] {
-            popup = m_harness->findPopup(name);
-            return popup && popup->property("opened").toBool();
-        });
-        return opened ? popup : nullptr;
     }
 
     bool waitForText(const QString& name, const QString& text) const
@@ -322,7 +312,7 @@ private:
     {
         if (!m_harness->triggerMenuAction(QStringLiteral("Sprache erstellen TARVINO rix2/rix3")))
             return nullptr;
-        return waitForPopup(QStringLiteral("deviceLanguagePopup"));
+        return m_harness->waitForPopup(QStringLiteral("deviceLanguagePopup"));
     }
 
     void chooseLanguage(const QString& language) const
