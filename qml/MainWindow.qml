@@ -197,6 +197,11 @@ ApplicationWindow {
         function onDisplayOpenedProject() {
             ViewLoader.openView(View.ProjectContentView, {}, true)
         }
+        // The open project's unsaved changes were dropped: a project view shows it anew.
+        function onOpenProjectReloaded() {
+            if (stack.find(item => item.viewKind === View.ProjectContentView))
+                ViewLoader.openView(View.ProjectContentView, {}, true)
+        }
         function onWriteFailed(path) {
             PopUpManager.openPopup("ErrorPopUp", {
                 contentText: path === "" ? bindTr("Generic", "Es gab nichts zu schreiben.")

@@ -98,7 +98,7 @@ void ProjectController::rename(const QString& given) {
 }
 
 void ProjectController::renameProject(const QString& path) {
-    m_filePath = path;
+    setFilePath(path);
     rename(QFileInfo(path).completeBaseName());
 }
 

@@ -402,6 +402,19 @@ void MainController::setDirty(bool dirty)
         emit storage::StorageService::instance().saved();
 }
 
+void MainController::discardChanges()
+{
+    if (storage::StorageService::hasInstance())
+        storage::StorageService::instance().discard();
+    if (!m_currentProject)
+        return;
+    const QString path = m_currentProject->filePath();
+    ProjectController* reopened = ProjectControllerFactory::create(m_currentProject->project());
+    setCurrentProject(reopened);
+    reopened->setFilePath(path);
+    emit openProjectReloaded();
+}
+
 bool MainController::readOt2Bytes(const QByteArray& data)
 {
     return ProjectFiles::read(data, &m_heldFile);

@@ -15,6 +15,8 @@
 #include "projectcontentcontroller.h"
 #include "viewfixture.h"
 
+#include <storage/switchtime.h>
+
 // The program view of the open project on its real controllers: the week grid, its modes, its
 // bubble menu and zoom, the signalling note and the memory line.
 class TestViewProgram : public ViewFixture {
@@ -687,6 +689,36 @@ private slots:
         QVERIFY(ViewHarness::waitFor([] { return list()->rowCount() == 0; }));
         harness->key(Qt::Key_Y, Qt::ControlModifier);
         QVERIFY(ViewHarness::waitFor([] { return list()->rowCount() == 1; }));
+    }
+    // Ctrl+Z and Ctrl+Y typed in a time of the table step through the table's history, not through
+    // the text's own (which wrote half-typed times back as steps and never redid the table's): the
+    // start time goes back and comes again, and the state and days written behind the model stay.
+    void undoAndRedoKeysInATimeOfTheTable() {
+        QVERIFY(openInMainWindow(QStringLiteral("Tarvino Rix3 Weekly 2"), QStringLiteral("Zeitfeld")));
+        switches()->createFromTable(0, 1, 128, -1, at(1, 0), {}, {}, {});
+        QQuickItem* picker = nullptr;
+        QVERIFY(ViewHarness::waitFor([&] { return (picker = item(QStringLiteral("startTime_0"))) != nullptr; }));
+        QVERIFY(harness->typeText(picker, QString()));
+        QVERIFY(QMetaObject::invokeMethod(picker, "selectAll"));
+        QVERIFY(harness->typeText(picker, QStringLiteral("0200")));
+        QCOMPARE(role(0, "startTime").toDateTime().time(), QTime(2, 0));
+        storage::SwitchTime behind = *switches()->switches()->at(0);
+        behind.setState(storage::SwitchTime::Off);
+        behind.setStartDays(64);
+        switches()->switches()->emitRowChanged(0);
+        QVERIFY(picker->hasActiveFocus());
+
+        harness->key(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(ViewHarness::waitFor([] { return role(0, "startTime").toDateTime().time() == QTime(1, 0); }));
+        QCOMPARE(picker->property("text").toString(), QStringLiteral("01:00"));
+        QVERIFY(switches()->switches()->canRedo());
+        harness->key(Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(ViewHarness::waitFor([] { return role(0, "startTime").toDateTime().time() == QTime(2, 0); }));
+        QCOMPARE(picker->property("text").toString(), QStringLiteral("02:00"));
+        QVERIFY(!switches()->switches()->canRedo());
+        QCOMPARE(role(0, "state").toInt(), int(storage::SwitchTime::Off));
+        QCOMPARE(role(0, "startDays").toInt(), 64);
+        QCOMPARE(list()->rowCount(), 1);
     }
     // Made in the editor from the narrow list, the switch time shows in the list, then on the
     // desktop in the table beside the grid.

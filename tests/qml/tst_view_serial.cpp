@@ -1,4 +1,3 @@
-#include <QLocalSocket>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -9,16 +8,15 @@
 #include <ble/simulatedbackend.h>
 #include <devices/deviceservice.h>
 #include <devices/eepromservice.h>
-#include <devicesim/serialfrontend.h>
 #include <devicesim/simulateddevice.h>
 #include <quopral/quopralservice.h>
 #include <serial/serialprotocol.h>
 
 #include <memory>
-#include <sys/socket.h>
 
 #include "maincontroller.h"
 #include "projectcontroller.h"
+#include "serialdevice.h"
 #include "viewharness.h"
 
 // The serial transfer and device-language pop-ups and the menu entries that open them, over the
@@ -28,35 +26,6 @@ namespace {
 
 constexpr int Wait = 20000;
 constexpr int Model = 42; // "TVRIX2WEEKLY2"
-
-// Two ends of one byte stream, as a serial cable is.
-struct SocketLine {
-    SocketLine()
-    {
-        int fds[2];
-        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, fds) == 0) {
-            program.setSocketDescriptor(fds[0]);
-            device.setSocketDescriptor(fds[1]);
-        }
-    }
-    QLocalSocket program;
-    QLocalSocket device;
-};
-
-// A time switch on the other end of the line.
-struct Device {
-    explicit Device(int ot2)
-        : simulated(devices::DeviceService::instance().deviceByOt2Number(ot2), QStringLiteral("7"))
-        , frontEnd(&simulated, &line.device)
-    {
-        serial::SerialProtocol::instance().setDevice(&line.program);
-    }
-    ~Device() { serial::SerialProtocol::instance().setDevice(nullptr); }
-
-    SocketLine line;
-    devicesim::SimulatedDevice simulated;
-    devicesim::SerialFrontEnd frontEnd;
-};
 
 bool writeFile(const QString& path, const QByteArray& content)
 {
@@ -110,11 +79,11 @@ private slots:
 
     void theMenuWritesTheProjectIntoTheDevice()
     {
-        Device device(Model);
+        SerialDevice device(Model);
         const QByteArray image = projectImage();
         QVERIFY(m_harness->triggerMenuAction(QStringLiteral("Programm TARVINO rix2/rix3")));
         QVERIFY(chooseTheSerialAdapter());
-        QObject* popup = waitForPopup(QStringLiteral("serialTransferPopup"));
+        QObject* popup = m_harness->waitForPopup(QStringLiteral("serialTransferPopup"));
         QVERIFY(popup);
         QCOMPARE(popup->property("title").toString(), QStringLiteral("Programm seriell schreiben"));
         QVERIFY(m_harness->find(QStringLiteral("serialAbortButton")));
@@ -130,12 +99,12 @@ private slots:
 
     void theMenuReadsTheDeviceIntoANewProject()
     {
-        Device device(Model);
+        SerialDevice device(Model);
         device.simulated.setMemory(device.simulated.activeBankAddress(), projectImage());
         const int projects = MainController::instance().nbProjects();
         QVERIFY(m_harness->triggerMenuAction(QStringLiteral("TARVINO rix2/rix3 lesen")));
         QVERIFY(chooseTheSerialAdapter());
-        QObject* popup = waitForPopup(QStringLiteral("serialTransferPopup"));
+        QObject* popup = m_harness->waitForPopup(QStringLiteral("serialTransferPopup"));
         QVERIFY(popup);
         QCOMPARE(popup->property("title").toString(), QStringLiteral("Programm von serieller Schnittstelle lesen"));
         QVERIFY(waitForText(QStringLiteral("serialStatusText"), QStringLiteral("Übertragung abgeschlossen")));
@@ -158,9 +127,9 @@ private slots:
     {
         QFETCH(QString, setup);
         QFETCH(QString, text);
-        std::unique_ptr<Device> device;
+        std::unique_ptr<SerialDevice> device;
         if (setup != QLatin1String("no port")) {
-            device = std::make_unique<Device>(Model);
+            device = std::make_unique<SerialDevice>(Model);
             device->simulated.setMemory(device->simulated.activeBankAddress(), projectImage());
         }
         if (setup == QLatin1String("empty"))
@@ -173,7 +142,7 @@ private slots:
             device->simulated.setFault({devicesim::Fault::DroppedReply, 3, false});
 
         m_harness->evaluate(QStringLiteral("ZorvikUtils.openSerialTransfer({ reading: true })"));
-        QVERIFY(waitForPopup(QStringLiteral("serialTransferPopup")));
+        QVERIFY(m_harness->waitForPopup(QStringLiteral("serialTransferPopup")));
         if (setup == QLatin1String("abort"))
             QVERIFY(m_harness->click(m_harness->find(QStringLiteral("serialAbortButton"))));
         QVERIFY(waitForText(QStringLiteral("serialStatusText"), text));
@@ -185,10 +154,10 @@ private slots:
     // A project the memory service refuses is never sent: the pop-up tells why.
     void aRefusedImageShowsTheMemoryServicesError()
     {
-        Device device(Model);
+        SerialDevice device(Model);
         const QByteArray before = device.simulated.activeImage();
         m_harness->evaluate(QStringLiteral("ZorvikUtils.openSerialTransfer({ reading: false, bytes: new ArrayBuffer(0) })"));
-        QVERIFY(waitForPopup(QStringLiteral("serialTransferPopup")));
+        QVERIFY(m_harness->waitForPopup(QStringLiteral("serialTransferPopup")));
         const QString expected = devices::EepromService::instance().errorString();
         QVERIFY(waitForText(QStringLiteral("serialStatusText"), expected));
         QCOMPARE(device.simulated.activeImage(), before);
@@ -208,12 +177,12 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QString, chosen);
-        Device device(Model);
+        SerialDevice device(Model);
         // Each route says that it was taken by a pop-up of its own.
         m_harness->evaluate(QStringLiteral("ZorvikUtils.bleOrSerial(serialProtocol,"
                                            " () => PopUpManager.openPopup('InfoPopup', { objectName: 'ble' }),"
                                            " () => PopUpManager.openPopup('InfoPopup', { objectName: 'serial' }))"));
-        QObject* popup = waitForPopup(QStringLiteral("transferMediumPopup"));
+        QObject* popup = m_harness->waitForPopup(QStringLiteral("transferMediumPopup"));
         QVERIFY(popup);
         QCOMPARE(popup->property("contentText").toString(),
                  QStringLiteral("Welches Übertragungsmedium möchten Sie verwenden?"));
@@ -222,7 +191,7 @@ private slots:
         QVERIFY(m_harness->click(m_harness->find(button)));
         QVERIFY(ViewHarness::waitFor([this] { return !m_harness->findPopup(QStringLiteral("transferMediumPopup")); }));
         if (!chosen.isEmpty())
-            QVERIFY(waitForPopup(chosen));
+            QVERIFY(m_harness->waitForPopup(chosen));
         QCOMPARE(m_harness->openPopups().size(), chosen.isEmpty() ? 0 : 1);
     }
 
@@ -244,7 +213,7 @@ private slots:
         m_harness->evaluate(QStringLiteral("ZorvikUtils.bleOrSerial(serialProtocol,"
                                            " () => PopUpManager.openPopup('InfoPopup', { objectName: 'ble' }),"
                                            " () => PopUpManager.openPopup('InfoPopup', { objectName: 'serial' }))"));
-        QVERIFY(waitForPopup(chosen));
+        QVERIFY(m_harness->waitForPopup(chosen));
         QVERIFY(!m_harness->findPopup(QStringLiteral("transferMediumPopup")));
     }
 
@@ -254,7 +223,7 @@ private slots:
         setBluetooth(false);
         QVERIFY(!serial::SerialProtocol::instance().adapterPresent());
         QVERIFY(m_harness->triggerMenuAction(QStringLiteral("TARVINO rix2/rix3 lesen")));
-        QObject* popup = waitForPopup(QStringLiteral("noTransferMediumPopup"));
+        QObject* popup = m_harness->waitForPopup(QStringLiteral("noTransferMediumPopup"));
         QVERIFY(popup);
         QCOMPARE(popup->property("contentText").toString(),
                  QStringLiteral("Keine serielle oder Bluetooth-Verbindung erkannt."));
@@ -262,7 +231,7 @@ private slots:
 
     void theLanguageIsWrittenIntoTheDevice()
     {
-        Device device(Model);
+        SerialDevice device(Model);
         QObject* popup = openLanguagePopup();
         QVERIFY(popup);
         QCOMPARE(popup->property("width").toReal(), 500.0);
@@ -297,7 +266,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, setup);
         QFETCH(QString, text);
-        Device device(Model);
+        SerialDevice device(Model);
         if (setup == QLatin1String("refuse"))
             device.simulated.setFault({devicesim::Fault::ErrorReply, 1, false});
         else if (setup == QLatin1String("led"))
@@ -319,7 +288,7 @@ private slots:
 
     void aLanguageWaitsForARunningTransfer()
     {
-        Device device(Model);
+        SerialDevice device(Model);
         // A device that answers nothing keeps a read busy until its reply time-out.
         device.simulated.setFault({devicesim::Fault::DroppedReply, 1, true});
         serial::SerialProtocol& serial = serial::SerialProtocol::instance();
@@ -353,18 +322,8 @@ private:
     // With the adapter there, the menu asks which medium to use.
     bool chooseTheSerialAdapter() const
     {
-        return waitForPopup(QStringLiteral("transferMediumPopup"))
+        return m_harness->waitForPopup(QStringLiteral("transferMediumPopup"))
                && m_harness->click(m_harness->find(QStringLiteral("PC-Set Tarvino")));
-    }
-
-    QObject* waitForPopup(const QString& name) const
-    {
-        QObject* popup = nullptr;
-        const bool opened = ViewHarness::waitFor([&] {
-            popup = m_harness->findPopup(name);
-            return popup && popup->property("opened").toBool();
-        });
-        return opened ? popup : nullptr;
     }
 
     bool waitForText(const QString& name, const QString& text) const
@@ -384,7 +343,7 @@ private:
     {
         if (!m_harness->triggerMenuAction(QStringLiteral("Sprache erstellen TARVINO rix2/rix3")))
             return nullptr;
-        return waitForPopup(QStringLiteral("deviceLanguagePopup"));
+        return m_harness->waitForPopup(QStringLiteral("deviceLanguagePopup"));
     }
 
     void chooseLanguage(const QString& language) const

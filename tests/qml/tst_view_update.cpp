@@ -151,7 +151,7 @@ private slots:
         disconnect(again);
         link.setDevice(nullptr);
 
-        QObject* popup = waitForPopup(QStringLiteral("softwareUpdatePopup"));
+        QObject* popup = m_harness->waitForPopup(QStringLiteral("softwareUpdatePopup"));
         QVERIFY(popup);
         QCOMPARE(popup->property("title").toString(), QStringLiteral("Software aktualisieren"));
         QCOMPARE(popup->property("contentText").toString(),
@@ -169,16 +169,6 @@ private slots:
     }
 
 private:
-    QObject* waitForPopup(const QString& name) const
-    {
-        QObject* popup = nullptr;
-        const bool opened = ViewHarness::waitFor([&] {
-            popup = m_harness->findPopup(name);
-            return popup && popup->property("opened").toBool();
-        });
-        return opened ? popup : nullptr;
-    }
-
     QTemporaryDir m_served;
     std::unique_ptr<ViewHarness> m_harness;
 };

@@ -77,6 +77,8 @@ public:
     QQuickItem* findByText(const QString& text) const;
     // An open pop-up (Popup) by objectName; null when none is open.
     QObject* findPopup(const QString& objectName) const;
+    // The pop-up by objectName once it has opened; null when it does not open in time.
+    QObject* waitForPopup(const QString& objectName) const;
     QList<QObject*> openPopups() const;
     // The shown Window objects besides the harness's window and the main window
     // (WindowDialog and the like).

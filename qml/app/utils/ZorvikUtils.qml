@@ -48,7 +48,8 @@ QtObject {
     }
 
     // Runs `callback` once the user has decided about unsaved changes: saving runs it only
-    // when the save succeeded, ignoring runs it at once, cancelling runs nothing. Without
+    // when the save succeeded, ignoring drops the changes first (the project holds again what is
+    // stored, so no later save writes them) and then runs it, cancelling runs nothing. Without
     // unsaved changes it runs at once. Returns whether it asked.
     function checkForUnsavedModifications(callback) {
         if (!mainController.dirty()) {
@@ -66,6 +67,7 @@ QtObject {
             if (choice === "accepted") {
                 utils.saveProject(false, callback)
             } else if (choice === "rejected") {
+                mainController.discardChanges()
                 callback()
             }
         })

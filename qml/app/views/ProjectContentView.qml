@@ -124,5 +124,6 @@ AppView {
         viewController: view.viewController
     }
 
-    StackView.onRemoved: if (!ZorvikUtils.isDesktop) mainController.closeProject()
+    // Its own project only: a view replaced by one of the same project made anew closes nothing.
+    StackView.onRemoved: if (!ZorvikUtils.isDesktop && mainController.currentProject === project) mainController.closeProject()
 }

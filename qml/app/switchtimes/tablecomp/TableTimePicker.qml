@@ -18,6 +18,10 @@ DefaultTextField {
     readonly property bool hoursOnly: showHours && !showMinutes
     readonly property int largestPixelSize: 16
     readonly property int smallestPixelSize: 5
+    // The undo history its edits become steps of (a table's list). The undo and redo keys then
+    // step through that history, as the Bearbeiten menu does; the text's own history would write
+    // its half-typed states back as steps of their own and never redo the list's.
+    property var history: null
 
     signal timeHasChanged(date time)
 
@@ -61,6 +65,23 @@ DefaultTextField {
             return null
         return new Date(2000, 0, 1, hours, minutes, seconds)
     }
+
+    function stepHistory(event) {
+        if (history === null)
+            return false
+        if (event.matches(StandardKey.Undo)) {
+            if (history.canUndo)
+                history.undo()
+        } else if (event.matches(StandardKey.Redo)) {
+            if (history.canRedo)
+                history.redo()
+        } else {
+            return false
+        }
+        event.accepted = true
+        return true
+    }
+
     // A partly typed time is not reported: the model's answer would rewrite the text under
     // the user's hands.
     onTextEdited: {
@@ -71,6 +92,8 @@ DefaultTextField {
             timeHasChanged(parsed)
     }
     Keys.onPressed: event => {
+        if (stepHistory(event))
+            return
         if (event.key !== Qt.Key_Backspace || readOnly)
             return
         event.accepted = true
