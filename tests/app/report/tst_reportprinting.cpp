@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include "exportfiles.h"
 #include "astroprojectcontroller.h"
@@ -117,11 +118,16 @@ private slots:
         openProject(ReportFixture::Weekly8);
         ModalAnswer answer(true);
         projects->mainController->printDocument(false);
-        QCOMPARE(answer.answers(), 1);
+        // The report is laid out in a worker thread: the window shows a busy cursor meanwhile.
+        QVERIFY(printService->isPreparing());
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        QTRY_COMPARE(answer.answers(), 1);
+        QVERIFY(!QGuiApplication::overrideCursor());
         QCOMPARE(pdf::infoLine(pdfPath, QStringLiteral("Page size")), QStringLiteral("595 x 842 pts (A4)"));
         // The metadata share page 1; each of the eight channels and the settings have a page.
         const QStringList pages = pdf::pageTexts(pdfPath);
-        QCOMPARE(pages.size(), 10);
+        QVERIFY2(pages.size() == 10, qPrintable(pages.join(QStringLiteral("\n=====\n"))));
         for (int page = 1; page <= pages.size(); ++page) {
             const QString& text = pages.at(page - 1);
             QVERIFY2(text.contains(QLatin1String("TARVINO rix2/rix3")), qPrintable(text));
@@ -144,6 +150,7 @@ private slots:
         record.setClientAddress(QStringLiteral("Am Markt 1\n12345 Musterstadt"));
         ModalAnswer answer(true);
         projects->mainController->printDocument(false);
+        QTRY_COMPARE(answer.answers(), 1);
         const QString first = pdf::pageTexts(pdfPath).value(0);
         QVERIFY2(first.contains(AwkwardName), qPrintable(first));
         QVERIFY(first.contains(QLatin1String("X <y> & z")));
@@ -154,6 +161,23 @@ private slots:
         QVERIFY(first.mid(street, town - street).contains(u'\n'));
     }
 
+    // Without a printer the dialog proposes a PDF file named after the project in the documents
+    // folder, and the PDF carries the project's name as its title.
+    void printedPdfIsNamedAfterTheProject() {
+        if (!QPrinterInfo::availablePrinterNames().isEmpty())
+            QSKIP("A printer is installed: the print dialog proposes it, not a file");
+        printService->printer()->setOutputFileName(QString());
+        openProject(ReportFixture::Weekly4);
+        ModalAnswer answer(true);
+        projects->mainController->printDocument(false);
+        QTRY_COMPARE(answer.answers(), 1);
+        const QString proposed =
+            ExportFiles::documentsFilePath(ExportFiles::safeFileName(AwkwardName) + QStringLiteral(".pdf"));
+        QCOMPARE(printService->printer()->outputFileName(), proposed);
+        QCOMPARE(pdf::infoLine(proposed, QStringLiteral("Title")), AwkwardName);
+        QFile::remove(proposed);
+    }
+
     void previewShowsTheReport() {
         openProject(ReportFixture::Weekly8);
         int pages = 0;
@@ -162,7 +186,7 @@ private slots:
                 pages = preview->pageCount();
         });
         projects->mainController->printDocument(true);
-        QCOMPARE(answer.answers(), 1);
+        QTRY_COMPARE(answer.answers(), 1);
         QCOMPARE(pages, 10);
         QVERIFY(!QFile::exists(pdfPath));
     }
@@ -180,6 +204,10 @@ private slots:
         QCOMPARE(failed.count(), 0);
         QVERIFY(suggested.endsWith(QStringLiteral("/%1.csv").arg(AwkwardName)));
 
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        // Marked as UTF-8 for spreadsheets.
+        QVERIFY(file.readAll().startsWith("\xEF\xBB\xBF"));
         const QList<QStringList> records = filledRecords(readUtf8(path));
         QVERIFY(records.contains(QStringList({QStringLiteral("Dateiname:"), AwkwardName})));
         QVERIFY(records.contains(

@@ -179,6 +179,8 @@ private slots:
         const devices::Device device = services->catalogue.devices->deviceByOt2Number(model);
         const bool many = model == ReportFixture::Weekly8;
         storage::Project project = plainProject(model);
+        // With the extension module on, the four-channel model has eight: every loop covers them.
+        const int channels = 8;
         if (many) {
             // The own rule with a fixed date for the change back to winter time.
             project.setSoWiRuleType(device.soWiOwnRuleIndex());
@@ -207,7 +209,7 @@ private slots:
                      << "3,Schaltzeit,Aus,09:00";
         }
         expected << dateRangeLines() << "Kanal 2" << standardHeading(false) << "Leer";
-        for (int channel = 3; channel <= device.kanals(); ++channel)
+        for (int channel = 3; channel <= channels; ++channel)
             expected << QStringLiteral("Kanal %1").arg(channel) << "Leer";
         expected << "Einstellungen Gerät";
         if (many) {
@@ -218,17 +220,17 @@ private slots:
         } else {
             expected << timeAndDate("Freie Regel") << freeRuleChanges();
         }
-        expected << holidayLines(device.kanals()) << "Optionen";
+        expected << holidayLines(channels) << "Optionen";
         if (many) {
             expected << "Betriebsstunden"
                      << "Betriebsstundenzähler Serviceintervall"
-                     << channelRows(device.kanals(), {{"1200 h", "Signalisierung auf", "C2"}},
+                     << channelRows(channels, {{"1200 h", "Signalisierung auf", "C2"}},
                                     {"0 h", "Signalisierung auf", "-"});
         } else {
             expected << "Erweiterungsmodul" + Spaces + "Aktiv";
         }
         expected << "Externer Eingang"
-                 << channelRows(device.kanals(), {{"Taster"}, {"Schalter"}}, {"Inaktiv"})
+                 << channelRows(channels, {{"Taster"}, {"Schalter"}}, {"Inaktiv"})
                  << "LCD-Beleuchtung" + Spaces + "Immer Ein";
         QCOMPARE(filledLines(project), expected);
     }
@@ -485,7 +487,7 @@ private slots:
                            QStringList{"00:00"} + days(Week));
         if (perDay) {
             // The title of a twilight extra program is empty.
-            expected << "Sonderprogramm 1"
+            expected << "Sonderprogramm 1" + Spaces
                      << "Luxwerte,,"
                      << ",Ein,Aus"
                      << ",12 lx,80 lx"
@@ -511,8 +513,8 @@ private slots:
         QStringList expected = metadata(device.name(), "Hybrid");
         expected << "Astro"
                  << "Koordinaten,Aktiv"
-                 << "Breitengrad,0"
-                 << "Längengrad,0"
+                 << "Breitengrad,0 "
+                 << "Längengrad,0 "
                  << "Zeitzone,UTC +1h"
                  << "Länderliste,Inaktiv"
                  << "Land,"
@@ -677,7 +679,7 @@ private slots:
             return lines;
         };
         QTest::newRow("coordinates at 0")
-            << "coordinates" << 0.0 << 0.0 << rows("0", "0", "UTC +1h", {true, false, false, false}, "", "");
+            << "coordinates" << 0.0 << 0.0 << rows("0 ", "0 ", "UTC +1h", {true, false, false, false}, "", "");
         QTest::newRow("country list") << "city" << 52.520008 << 13.41053
                                       << rows("52.52 ° Norden", "13.4105 ° Osten", "UTC +1h",
                                               {false, true, false, false}, "Deutschland", "Berlin");
@@ -775,6 +777,38 @@ private slots:
         QVERIFY2(settings.contains(QStringLiteral("C1 Aus 20.07.2026 06:00 07.08.2026 18:30")),
                  qPrintable(settings.join(u'|')));
         QVERIFY(settings.contains(QStringLiteral("Optionen")));
+    }
+
+    // Every time and date of the tables prints whole: no column so narrow that a number breaks.
+    void printedTimesAndDatesAreWhole() {
+        QTemporaryDir folder;
+        storage::Project project = plainProject(ReportFixture::Weekly8);
+        QList<SwitchTime> cycles;
+        for (int i = 0; i < 60; ++i) {
+            SwitchTime cycle(SwitchTime::Cycle, SwitchTime::On, 3600 + i * 997, SwitchTime::AllDays);
+            cycle.setPulsTime(5 + i);
+            cycle.setPauseTime(600 + i);
+            cycle.setEndTime(20 * 3600 + i * 60);
+            cycle.setEndDay(1 << (i % 8));
+            cycles.append(cycle);
+        }
+        project.data()->channel(2)->program(0)->setSwitches(cycles);
+        const QList<QStringList> pages = printedPages(project, folder.filePath(QStringLiteral("times.pdf")));
+        QStringList printed;
+        for (const QStringList& page : pages)
+            printed += page;
+        const QString text = printed.join(u'\n');
+        const QRegularExpression number(QStringLiteral("^\\d\\d[:.]\\d\\d([:.]\\d\\d(\\d\\d)?)?$"));
+        int checked = 0;
+        for (const QStringList& record : filledRecords(ProjectDocument(project).toCsv())) {
+            for (const QString& field : record) {
+                if (!number.match(field).hasMatch())
+                    continue;
+                ++checked;
+                QVERIFY2(text.contains(field), qPrintable(field));
+            }
+        }
+        QVERIFY(checked > 240);
     }
 
     void printedHolidaysAndOptionsStandOnTheirOwnLines_data() {
