@@ -8,7 +8,10 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "calendarsettings.h"
+#include "channelindexes.h"
 #include "exportfiles.h"
+#include "projectfiles.h"
 #include "astroprojectcontroller.h"
 #include "coordinatessettingscontroller.h"
 #include "printservice.h"
@@ -16,6 +19,15 @@
 #include "projectdocument.h"
 
 #include <countries/countryservice.h>
+#include <devices/eepromservice.h>
+#include <devicesim/simulateddevice.h>
+#include <storage/channel.h>
+#include <storage/channelsetting.h>
+#include <storage/daterange.h>
+#include <storage/luxvalues.h>
+#include <storage/program.h>
+#include <storage/programdata.h>
+#include <storage/switchtime.h>
 
 namespace {
 
@@ -27,6 +39,79 @@ QStringList filledLines(const storage::Project& project, const CoordinatesSettin
     for (const QStringList& record : filledRecords(ProjectDocument(project, openLocation).toCsv()))
         lines.append(record.join(u','));
     return lines;
+}
+
+// The records of one part of the report: from its title to the next title.
+QList<QStringList> partOf(const QList<QStringList>& records, const QString& title) {
+    QList<QStringList> part;
+    bool inside = false;
+    for (const QStringList& record : records) {
+        const bool heading = record.size() == 1 && (record.first().startsWith(QLatin1String("Kanal ")) ||
+                                                    record.first() == QStringLiteral("Einstellungen Gerät"));
+        if (heading)
+            inside = record.first() == title;
+        else if (inside)
+            part.append(record);
+    }
+    return part;
+}
+
+bool holds(const QList<QStringList>& records, const std::function<bool(const QStringList&)>& match) {
+    return std::any_of(records.cbegin(), records.cend(), match);
+}
+
+// What the report must show of the project, read from its records: every switch time and date
+// range of every channel (those of the extension module too), the light values and delays of a
+// twilight channel in one row or seven as the model keeps them, and a holiday row per channel.
+void checkAgainstRecords(const storage::Project& project, const QList<QStringList>& records) {
+    const devices::Device device = devices::DeviceService::instance().deviceByOt2Number(project.device());
+    const storage::StorableRef<storage::ProgramData> data = project.constData();
+    const QList<QStringList> settings = partOf(records, QStringLiteral("Einstellungen Gerät"));
+    const QStringList ShortDays = CalendarSettings::instance().shortWeekDaysUnordered();
+    for (const int channel : ChannelIndexes::of(device.kanals(), project.extensionModule())) {
+        const QList<QStringList> part = partOf(records, QStringLiteral("Kanal %1").arg(channel + 1));
+        QVERIFY2(!part.isEmpty(), qPrintable(QStringLiteral("Kanal %1").arg(channel + 1)));
+        QVERIFY2(holds(settings, [&](const QStringList& r) { return r.value(0) == QStringLiteral("C%1").arg(channel + 1); }),
+                 qPrintable(QStringLiteral("C%1").arg(channel + 1)));
+        if (device.isNocta() && storage::Project(project).hasChannelSetting(channel)) {
+            const auto setting = storage::Project(project).setting(channel);
+            const bool perWeekday = device.luxSettingType() == 2;
+            const auto lux = setting->luxValuesConst();
+            int dayRows = 0;
+            for (const QStringList& r : part)
+                dayRows += r.size() == 3 && ShortDays.contains(r.value(0)) ? 1 : 0;
+            QCOMPARE(dayRows, perWeekday ? 7 : 0);
+            for (int day = 0; day < (perWeekday ? 7 : 1); ++day) {
+                const auto values = lux.value(day);
+                const QStringList row{perWeekday ? ShortDays.at(day) : QString(),
+                                      QStringLiteral("%1 lx").arg(values.isNull() ? 0 : values->luxOnValue()),
+                                      QStringLiteral("%1 lx").arg(values.isNull() ? 0 : values->luxOffValue())};
+                QVERIFY2(part.contains(row), qPrintable(row.join(u',')));
+            }
+            const auto delay = [](int seconds) { return QStringLiteral("%1 min %2 s").arg(seconds / 60).arg(seconds % 60); };
+            QVERIFY(part.contains(QStringList({delay(setting->delaySunrise()), delay(setting->delaySunset())})));
+        }
+        if (data.isNull() || !data->hasChannel(channel))
+            continue;
+        const auto record = data->constChannel(channel);
+        for (int program = 0; program < device.programms(); ++program) {
+            if (!record->hasProgram(program))
+                continue;
+            const auto switches = record->constProgram(program)->switches();
+            for (int i = 0; i < switches.size(); ++i) {
+                const QString start = switches.at(i).startQTime().toString(
+                    switches.at(i).type() == 1 ? QStringLiteral("hh:mm:ss") : QStringLiteral("hh:mm"));
+                QVERIFY2(holds(part, [&](const QStringList& r) { return r.value(0) == QString::number(i + 1) && r.value(3) == start; }),
+                         qPrintable(QStringLiteral("channel %1 program %2 switch time %3 at %4").arg(channel).arg(program).arg(i).arg(start)));
+            }
+            const auto ranges = record->constProgram(program)->dateRanges();
+            for (int i = 0; i < ranges.size(); ++i) {
+                const QString start = ranges.at(i).startDate().time().toString(QStringLiteral("hh:mm"));
+                QVERIFY2(holds(part, [&](const QStringList& r) { return r.size() == 16 && r.value(0) == QString::number(i + 1) && r.value(9) == start; }),
+                         qPrintable(QStringLiteral("channel %1 program %2 date range %3").arg(channel).arg(program).arg(i)));
+            }
+        }
+    }
 }
 
 QString readUtf8(const QString& path) {
@@ -46,6 +131,7 @@ private slots:
         countries::CountryService::m_instance = countryService.get();
         countryService->init();
         projects = std::make_unique<ProjectsFixture>();
+        calendar = std::make_unique<CalendarSettings>();
         printService = std::make_unique<PrintService>();
         pdfPath = folder.filePath(QStringLiteral("%1.pdf").arg(QTest::currentTestFunction()));
         printService->printer()->setOutputFileName(pdfPath);
@@ -53,6 +139,7 @@ private slots:
     void cleanup() {
         ExportFiles::setSaveFileChooser({});
         printService.reset();
+        calendar.reset();
         projects.reset();
         countryService.reset();
     }
@@ -97,6 +184,42 @@ private slots:
         // Reporting the open project changes nothing either.
         filledLines(open->project(), open->openLocation());
         QVERIFY(!projects->storageService->isDirty());
+    }
+
+    // The report of projects of every kind, made in the program, read back from their file and
+    // from a device's memory, holds every switch time, date range and setting of the project.
+    void reportHoldsEveryRecord_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("origin");
+        for (const QString& origin : {QStringLiteral("program"), QStringLiteral("file"), QStringLiteral("device")}) {
+            QTest::addRow("extension module, %s", qPrintable(origin)) << ReportFixture::Weekly4 << origin;
+            QTest::addRow("one light setting, %s", qPrintable(origin)) << 73 << origin;
+            QTest::addRow("seven light settings and an empty channel, %s", qPrintable(origin)) << 74 << origin;
+        }
+    }
+    void reportHoldsEveryRecord() {
+        QFETCH(int, model);
+        QFETCH(QString, origin);
+        ProjectController* open = openProject(model);
+        QVERIFY(open);
+        storage::Project project = open->project();
+        fillEveryKind(project);
+        if (origin != QLatin1String("program")) {
+            const devices::Ot2File file = project.buildFile(false).result();
+            devices::Ot2File back;
+            if (origin == QLatin1String("file")) {
+                QVERIFY(ProjectFiles::read(ProjectFiles::toBytes(file), &back));
+            } else {
+                devices::EepromService eeprom;
+                devicesim::SimulatedDevice device(devices::DeviceService::instance().deviceByOt2Number(model),
+                                                  QStringLiteral("SN-53"));
+                device.setMemory(device.activeBankAddress(), eeprom.projectToBytes(file));
+                back = eeprom.bytesToOt2(device.activeImage(), model);
+            }
+            project = projects->projectService->importOt2File(QStringLiteral("Zurück"), back);
+        }
+        const QList<QStringList> records = filledRecords(ProjectDocument(project).toCsv());
+        checkAgainstRecords(project, records);
     }
 
     void nothingHappensWithoutAnOpenProject() {
@@ -246,6 +369,44 @@ private slots:
     }
 
 private:
+    // Switch times of every type on the first channel, one on the extension module's sixth, date
+    // ranges in an extra program, light values of every day the model keeps, delays and a holiday
+    // period; the second channel of a twilight model keeps settings without switch times.
+    static void fillEveryKind(storage::Project& project) {
+        using storage::SwitchTime;
+        const devices::Device device = devices::DeviceService::instance().deviceByOt2Number(project.device());
+        const auto data = project.data();
+        SwitchTime pulse(SwitchTime::Impuls, SwitchTime::On, 7 * 3600 + 15, 1 << 7);
+        pulse.setPulsTime(5);
+        data->channel(0)->program(0)->setSwitches(
+            {SwitchTime(SwitchTime::Switch, SwitchTime::On, 5 * 3600, SwitchTime::AllDays), pulse,
+             SwitchTime(SwitchTime::Switch, SwitchTime::Off, 22 * 3600 + 30 * 60, 1 << 2)});
+        if (device.programms() > 1) {
+            storage::DateRange range(storage::DateRange::FixYear);
+            range.setStartDate(QDateTime(QDate(2026, 12, 24), QTime(12, 0), Qt::UTC));
+            range.setEndDate(QDateTime(QDate(2026, 12, 27), QTime(6, 0), Qt::UTC));
+            data->channel(0)->program(1)->setDateRanges({range});
+            data->channel(0)->program(1)->setSwitches({SwitchTime(SwitchTime::Switch, SwitchTime::On, 9 * 3600, 1 << 1)});
+        }
+        if (device.hasExtensionModule()) {
+            project.setExtensionModule(true);
+            data->channel(5)->program(0)->setSwitches({SwitchTime(SwitchTime::Switch, SwitchTime::On, 6 * 3600 + 45 * 60, 1 << 6)});
+        }
+        for (int channel = 0; channel < device.kanals(); ++channel) {
+            const auto setting = project.setting(channel);
+            setting->setDelaySunrise(90 + channel);
+            setting->setDelaySunset(3690 + channel);
+            setting->setHolidayStatus(1);
+            setting->setHolidayBegin(QDateTime(QDate(2026, 7, 20), QTime(6, 0), Qt::UTC));
+            setting->setHolidayEnd(QDateTime(QDate(2026, 8, 7), QTime(18, 30), Qt::UTC));
+            const int days = device.luxSettingType() == 2 ? 7 : device.isNocta() ? 1 : 0;
+            for (int day = 0; day < days; ++day) {
+                setting->luxValuesByDay(day)->setLuxOnValue(10 + day + channel * 100);
+                setting->luxValuesByDay(day)->setLuxOffValue(200 + day + channel * 100);
+            }
+        }
+    }
+
     ProjectController* openProject(int model) {
         if (!projects->mainController->createProject(model, AwkwardName))
             return nullptr;
@@ -257,6 +418,7 @@ private:
     std::unique_ptr<countries::CountryService> countryService;
     std::unique_ptr<ProjectsFixture> projects;
     std::unique_ptr<PrintService> printService;
+    std::unique_ptr<CalendarSettings> calendar;
 };
 
 QTEST_MAIN(TestReportPrinting)
