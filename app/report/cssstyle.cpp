@@ -57,6 +57,11 @@ void CssStyle::applyToCell(QTextTableCellFormat& format) const {
     applyPadding(format);
     if (m_values.contains(QStringLiteral("background-color")))
         format.setBackground(QColor(m_values.value(QStringLiteral("background-color"))));
+    // An empty cell's line takes its height from the cell's own format.
+    applyToText(format);
+}
+
+void CssStyle::applyToText(QTextCharFormat& format) const {
     if (m_values.contains(QStringLiteral("font-size")))
         format.setFontPointSize(number(QStringLiteral("font-size")));
     if (m_values.value(QStringLiteral("font-weight")) == QLatin1String("bold"))

@@ -14,6 +14,8 @@ public:
 
     void applyToTable(QTextTableFormat& format) const;
     void applyToCell(QTextTableCellFormat& format) const;
+    // The font size and weight, for the text written into a cell.
+    void applyToText(QTextCharFormat& format) const;
     // The cell's horizontal alignment; none where the style does not say.
     Qt::Alignment alignment() const;
 

@@ -8,6 +8,8 @@
 #include <QTextFrame>
 #include <QTextTable>
 
+#include <algorithm>
+
 namespace {
 
 const QString ShadedRow = QStringLiteral("background-color:#E8E8E8;");
@@ -19,24 +21,18 @@ QTextLength widthOf(const QString& width) {
     return QTextLength(QTextLength::FixedLength, width.toDouble());
 }
 
-// A cell's text as typed: line breaks stay in the cell's paragraph, as the HTML's <br /> did.
-QString cellText(const QString& text) {
-    QString lines = text;
-    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    lines.replace(u'\r', u'\n');
-    return lines.replace(u'\n', QChar::LineSeparator);
-}
-
 // One cell's look: the style of its column (or head cell) and of its row.
 struct CellLook {
     QTextTableCellFormat format;
     QTextBlockFormat block;
+    QTextCharFormat text;
 };
 
 CellLook lookOf(const QString& css) {
     const CssStyle style(css);
     CellLook look;
     style.applyToCell(look.format);
+    style.applyToText(look.text);
     if (const Qt::Alignment alignment = style.alignment())
         look.block.setAlignment(alignment);
     return look;
@@ -52,10 +48,60 @@ void fillCell(QTextTable& table, int row, int column, int span, const ReportCell
         cursor.setBlockFormat(look.block);
     if (text.text.isEmpty())
         return;
-    QTextCharFormat format;
+    QTextCharFormat format = look.text;
     if (text.bold)
         format.setFontWeight(QFont::Bold);
-    cursor.insertText(cellText(text.text), format);
+    // Line breaks stay inside the cell's paragraph.
+    cursor.insertText(text.joinedLines(QChar(QChar::LineSeparator)), format);
+}
+
+QTextTableFormat tableFormat(const ReportTable& table) {
+    QTextTableFormat format;
+    format.setWidth(widthOf(table.width()));
+    format.setBorder(0);
+    format.setHeaderRowCount(int(table.headRows().size()));
+    CssStyle(table.styles().value(QStringLiteral("table"))).applyToTable(format);
+    // A grid of lines round the cells, or the spacing HTML gives a table without them.
+    const bool lined = format.border() > 0;
+    format.setCellSpacing(lined ? 0 : 2);
+    format.setCellPadding(lined ? 1 : 0);
+    return format;
+}
+
+void fillHeadRows(QTextTable& grid, const ReportTable& table) {
+    for (int row = 0; row < table.headRows().size(); ++row) {
+        int column = 0;
+        for (const ReportTable::HeadCell& cell : table.headRows().at(row)) {
+            fillCell(grid, row, column, cell.span, ReportCell(cell.text), lookOf(table.headStyle() + cell.style));
+            column += cell.span;
+        }
+    }
+}
+
+// The rows below the head rows, with alternate the second, fourth, ... shaded.
+void fillRows(QTextTable& grid, const ReportTable& table) {
+    const QList<int> spans = table.spans();
+    const ReportTable::Styles& styles = table.styles();
+    const QString cellStyle = styles.value(QStringLiteral("td"));
+    const QString rowStyle = styles.value(QStringLiteral("tr"));
+    // The look of every column, plain and shaded, worked out once per table.
+    QList<CellLook> plain;
+    QList<CellLook> shaded;
+    for (qsizetype column = 0; column < spans.size(); ++column) {
+        const QString css = cellStyle + styles.value(QStringLiteral("col_%1").arg(column));
+        plain.append(lookOf(rowStyle + css));
+        shaded.append(lookOf(ShadedRow + rowStyle + css));
+    }
+    const int headRows = int(table.headRows().size());
+    for (qsizetype index = 0; index < table.rows().size(); ++index) {
+        const ReportTable::Row& cells = table.rows().at(index);
+        const QList<CellLook>& looks = table.alternate() && index % 2 == 1 ? shaded : plain;
+        int column = 0;
+        for (qsizetype cell = 0; cell < cells.size(); ++cell) {
+            fillCell(grid, headRows + int(index), column, spans.at(cell), cells.at(cell), looks.at(cell));
+            column += spans.at(cell);
+        }
+    }
 }
 
 // Inserted HTML flows into the block at the cursor: text that must stand on its own line gets a
@@ -141,64 +187,13 @@ void DocumentTemplate::renderSection(QTextCursor& mainCursor, const ReportSectio
 }
 
 void DocumentTemplate::insertTable(QTextCursor& cursor, const ReportTable& table) {
-    const Styles& styles = table.styles();
-    const QList<int> spans = table.spans();
-    int columns = 1;
-    for (const QList<ReportTable::HeadCell>& row : table.headRows()) {
-        int width = 0;
-        for (const ReportTable::HeadCell& cell : row)
-            width += cell.span;
-        columns = std::max(columns, width);
-    }
-    for (const ReportTable::Row& row : table.rows()) {
-        int width = 0;
-        for (qsizetype column = 0; column < row.size(); ++column)
-            width += spans.at(column);
-        columns = std::max(columns, width);
-    }
-    const int headRows = int(table.headRows().size());
-    const int rows = headRows + int(table.rows().size());
+    const int rows = int(table.headRows().size() + table.rows().size());
     if (rows == 0)
         return;
-
-    QTextTableFormat format;
-    format.setWidth(widthOf(table.width()));
-    format.setBorder(0);
-    format.setHeaderRowCount(headRows);
-    CssStyle(styles.value(QStringLiteral("table"))).applyToTable(format);
-    // A grid of lines round the cells, or the spacing HTML gives a table without them.
-    const bool lined = format.border() > 0;
-    format.setCellSpacing(lined ? 0 : 2);
-    format.setCellPadding(lined ? 1 : 0);
-
     cursor.beginEditBlock();
-    QTextTable* grid = cursor.insertTable(rows, columns, format);
-    for (int row = 0; row < headRows; ++row) {
-        int column = 0;
-        for (const ReportTable::HeadCell& cell : table.headRows().at(row)) {
-            fillCell(*grid, row, column, cell.span, ReportCell(cell.text), lookOf(table.headStyle() + cell.style));
-            column += cell.span;
-        }
-    }
-    // The look of every column, plain and shaded, worked out once per table.
-    const QString cellStyle = styles.value(QStringLiteral("td"));
-    const QString rowStyle = styles.value(QStringLiteral("tr"));
-    QList<CellLook> plain;
-    QList<CellLook> shaded;
-    for (qsizetype column = 0; column < spans.size(); ++column) {
-        const QString css = cellStyle + styles.value(QStringLiteral("col_%1").arg(column));
-        plain.append(lookOf(rowStyle + css));
-        shaded.append(lookOf(ShadedRow + rowStyle + css));
-    }
-    for (qsizetype index = 0; index < table.rows().size(); ++index) {
-        const ReportTable::Row& cells = table.rows().at(index);
-        const QList<CellLook>& looks = table.alternate() && index % 2 == 1 ? shaded : plain;
-        int column = 0;
-        for (qsizetype cell = 0; cell < cells.size(); ++cell) {
-            fillCell(*grid, headRows + int(index), column, spans.at(cell), cells.at(cell), looks.at(cell));
-            column += spans.at(cell);
-        }
-    }
+    QTextTable* grid = cursor.insertTable(rows, std::max(1, table.columnCount()), tableFormat(table));
+    fillHeadRows(*grid, table);
+    fillRows(*grid, table);
     cursor.endEditBlock();
 }
 

@@ -20,11 +20,9 @@ using namespace reporttext;
 namespace {
 
 const QString HalfWidth = QStringLiteral("50%");
-const QString BorderRight = QStringLiteral("%1 border-right: 1px solid black;").arg(QString());
-const QString BorderLeft = QStringLiteral("%1 border-left: 1px solid black;").arg(QString());
-const QString BorderRightLeft = QStringLiteral("%1 border-left: 1px solid black;").arg(BorderRight);
 const QString Centered = QStringLiteral("text-align: center;");
-const QString TableStyle = QStringLiteral("border: 1px solid black; border-collapse: collapse;");
+// A thin grid round every cell.
+const QString TableStyle = QStringLiteral("border: 1px solid black;");
 const QString CellStyle = QStringLiteral("padding-left: 5px; padding-right: 5px;");
 const QString LeftPadded = QStringLiteral("text-align:left;padding-left:5px;");
 constexpr int DaysOfWeek = 7;
@@ -156,6 +154,50 @@ QString weekRuleText(const storage::DateRange& range) {
     return QStringLiteral("%1 %2 %3")
         .arg(entryOf(occurrences, range.weekRuleDay() - 1),
              entryOf(longWeekDays(), range.weekRuleWeekDay() - 1), entryOf(months, range.weekRuleMonth()));
+}
+
+// The two head rows of a switch-time table: number, type, state and time, then the weekdays,
+// the astro layout's end time and weekdays, or the pulse and cycle columns.
+QList<QList<HeadCell>> switchTimeHead(const QStringList& weekDays, bool weekdayColumns, bool plainPulseCycle,
+                                      bool astroLayout) {
+    const QString hoursMinutes = trText("DateRangeTable", "hh:mm");
+    const QString withSeconds = trText("SwitchTimeTable", "hh:mm:ss");
+    QList<HeadCell> first{{trText("SwitchTimeTable", "Nr.")}, {trText("Generic", "Typ")},
+                          {trText("SwitchTimeTable", "Status")}};
+    QList<HeadCell> second{{QString()}, {QString()}, {QString()}, {astroLayout ? hoursMinutes : withSeconds}};
+    if (astroLayout) {
+        const int span = weekdayColumns ? DaysOfWeek + 1 : 1;
+        first += QList<HeadCell>{{trText("Astro", "Startzeitpunkt"), span}, {trText("Astro", "Dauer bis"), span}};
+    } else {
+        first.append(HeadCell{trText("Generic", "Uhrzeit")});
+        if (weekdayColumns)
+            first.append(HeadCell{trText("Generic", "Wochentag"), DaysOfWeek});
+    }
+    const auto appendDays = [&] {
+        for (const QString& name : dayCells(QList<bool>(DaysOfWeek, true), weekDays))
+            second.append(HeadCell{name});
+    };
+    if (weekdayColumns)
+        appendDays();
+    if (astroLayout) {
+        second.append(HeadCell{hoursMinutes});
+        if (weekdayColumns)
+            appendDays();
+    }
+    if (plainPulseCycle) {
+        const QString end = trText("Program settings", "Ende");
+        first += QList<HeadCell>{{trText("Information PopUp", "Impuls")},
+                                 {trText("Export", "Zyklus Impuls")},
+                                 {trText("Generic", "Pause")},
+                                 {end},
+                                 {end}};
+        second += QList<HeadCell>{{trText("DateRangeTable", "mm:ss")},
+                                  {withSeconds},
+                                  {withSeconds},
+                                  {hoursMinutes},
+                                  {trText("Generic", "Wochentag")}};
+    }
+    return {first, second};
 }
 
 } // namespace
@@ -304,51 +346,6 @@ void ProjectDocument::writeSwitchTimes(ReportSection& section, int program,
     const QStringList weekDays = shortWeekDays();
     const bool weekdayColumns = program == 0 || m_device.extraProgramWithSwitches();
     const bool pulseCycleColumns = (m_device.hasImpuls() || m_device.hasZyclus()) && weekdayColumns;
-    const bool plainPulseCycle = !astroLayout && pulseCycleColumns;
-    const QString hoursMinutes = trText("DateRangeTable", "hh:mm");
-    const QString withSeconds = trText("SwitchTimeTable", "hh:mm:ss");
-    const QString stateStyle = astroLayout ? BorderRight : QString();
-
-    QList<HeadCell> first{{trText("SwitchTimeTable", "Nr."), 1, BorderRight},
-                          {trText("Generic", "Typ")},
-                          {trText("SwitchTimeTable", "Status"), 1, stateStyle}};
-    QList<HeadCell> second{{QString(), 1, BorderRight},
-                           {QString()},
-                           {QString(), 1, stateStyle},
-                           {astroLayout ? hoursMinutes : withSeconds}};
-    if (astroLayout) {
-        const int span = weekdayColumns ? 8 : 1;
-        first += QList<HeadCell>{{trText("Astro", "Startzeitpunkt"), span, BorderRight}, {trText("Astro", "Dauer bis"), span}};
-    } else {
-        first.append(HeadCell{trText("Generic", "Uhrzeit")});
-        if (weekdayColumns)
-            first.append(HeadCell{trText("Generic", "Wochentag"), DaysOfWeek});
-    }
-    const auto appendDays = [&] {
-        for (const QString& name : dayCells(QList<bool>(DaysOfWeek, true), weekDays))
-            second.append(HeadCell{name});
-    };
-    if (weekdayColumns)
-        appendDays();
-    if (astroLayout) {
-        second.append(HeadCell{hoursMinutes, 1, BorderLeft});
-        if (weekdayColumns)
-            appendDays();
-    }
-    if (plainPulseCycle) {
-        const QString end = trText("Program settings", "Ende");
-        first += QList<HeadCell>{{trText("Information PopUp", "Impuls"), 1, BorderRightLeft},
-                  {trText("Export", "Zyklus Impuls")},
-                  {trText("Generic", "Pause")},
-                  {end},
-                  {end}};
-        second += QList<HeadCell>{{trText("DateRangeTable", "mm:ss"), 1, BorderRightLeft},
-                   {withSeconds},
-                   {withSeconds},
-                   {hoursMinutes},
-                   {trText("Generic", "Wochentag")}};
-    }
-
     QList<ReportTable::Row> rows;
     rows.reserve(switches.size());
     for (int i = 0; i < switches.size(); ++i) {
@@ -361,17 +358,13 @@ void ProjectDocument::writeSwitchTimes(ReportSection& section, int program,
     section.addBreaks(1);
     section.addText(trText("Export", "Schaltungen:"));
 
-    Styles styles{{QStringLiteral("table"), TableStyle},
-                  {QStringLiteral("td"), CellStyle},
-                  {QStringLiteral("col_0"), BorderRight},
-                  {QStringLiteral("col_2"), stateStyle},
-                  {QStringLiteral("col_11"), astroLayout ? BorderLeft : BorderRightLeft}};
+    Styles styles{{QStringLiteral("table"), TableStyle}, {QStringLiteral("td"), CellStyle}};
     for (int column = 4; column <= 10; ++column)
         styles.insert(QStringLiteral("col_%1").arg(column), Centered);
     for (int column = 12; column <= 18; ++column)
         styles.insert(QStringLiteral("col_%1").arg(column), astroLayout ? Centered : QString());
     ReportTable table(rows, weekdayColumns ? QStringLiteral("100%") : QStringLiteral("60%"), styles, true);
-    table.setHeadRows({first, second});
+    table.setHeadRows(switchTimeHead(weekDays, weekdayColumns, !astroLayout && pulseCycleColumns, astroLayout));
     section.addTable(table);
     section.addBreaks(2);
 }
@@ -414,12 +407,12 @@ void ProjectDocument::writeDateRanges(ReportSection& section, const QList<storag
     }
     const QString hoursMinutes = trText("DateRangeTable", "hh:mm");
     const QString end = trText("Program settings", "Ende");
-    const QList<HeadCell> head{{trText("SwitchTimeTable", "Nr."), 1, BorderRight},
-                               {trText("Generic", "Typ"), 4, LeftPadded + BorderRight},
+    const QList<HeadCell> head{{trText("SwitchTimeTable", "Nr.")},
+                               {trText("Generic", "Typ"), 4, LeftPadded},
                                {trText("Generic", "Start"), 4, LeftPadded},
-                               {hoursMinutes, 1, BorderRight},
+                               {hoursMinutes},
                                {end, 4, LeftPadded},
-                               {hoursMinutes, 1, BorderRight},
+                               {hoursMinutes},
                                {trText("Generic", "Dauer")}};
 
     QList<ReportTable::Row> rows;
@@ -440,10 +433,8 @@ void ProjectDocument::writeDateRanges(ReportSection& section, const QList<storag
     const QString four = QStringLiteral("4");
     const Styles styles{{QStringLiteral("table"), TableStyle},
                         {QStringLiteral("td"), CellStyle},
-                        {QStringLiteral("col_0"), BorderRight},
-                        {QStringLiteral("col_1"), BorderRight},
-                        {QStringLiteral("col_3"), Centered + BorderRight},
-                        {QStringLiteral("col_5"), Centered + BorderRight},
+                        {QStringLiteral("col_3"), Centered},
+                        {QStringLiteral("col_5"), Centered},
                         {QStringLiteral("col_6"), Centered},
                         {QStringLiteral("col_span_1"), four},
                         {QStringLiteral("col_span_2"), four},

@@ -2,11 +2,15 @@
 
 #include "csvtext.h"
 
+QString ReportCell::joinedLines(const QString& separator) const {
+    QString lines = text;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    lines.replace(u'\r', u'\n');
+    return lines.replace(u'\n', separator);
+}
+
 QString ReportCell::html() const {
-    QString html = text.toHtmlEscaped();
-    html.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    html.replace(u'\r', u'\n');
-    html.replace(u'\n', QLatin1String("<br />"));
+    const QString html = ReportCell(text.toHtmlEscaped()).joinedLines(QStringLiteral("<br />"));
     return bold ? QStringLiteral("<b>%1</b>").arg(html) : html;
 }
 

@@ -24,6 +24,8 @@ struct ReportCell {
         return cell;
     }
 
+    // The text with every line break (LF, CR or CR LF) as the separator given.
+    QString joinedLines(const QString& separator) const;
     // As HTML that shows the text as it stands: markup escaped, line breaks kept.
     QString html() const;
     QString csvField() const;

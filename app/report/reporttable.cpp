@@ -52,7 +52,8 @@ QList<int> ReportTable::spans() const {
     return spans;
 }
 
-int ReportTable::columnCount(const QList<int>& spans) const {
+int ReportTable::columnCount() const {
+    const QList<int> spans = this->spans();
     qsizetype columns = 0;
     for (const QList<HeadCell>& row : m_headRows)
         columns = std::max(columns, headFields(row).size());
@@ -67,7 +68,7 @@ int ReportTable::columnCount(const QList<int>& spans) const {
 
 QStringList ReportTable::csvRecords() const {
     const QList<int> spans = this->spans();
-    const int columns = columnCount(spans);
+    const int columns = columnCount();
     QStringList records;
     for (const QList<HeadCell>& row : m_headRows)
         records.append(padded(headFields(row), columns));

@@ -44,14 +44,14 @@ public:
     const QString& headStyle() const { return m_headStyle; }
     // The column span of every cell position of the rows.
     QList<int> spans() const;
+    // The columns of the widest row, head rows included, spans counted.
+    int columnCount() const;
 
     QStringList csvRecords() const;
 
     static const QString DefaultHeadStyle;
 
 private:
-    int columnCount(const QList<int>& spans) const;
-
     QList<Row> m_rows;
     QString m_width;
     Styles m_styles;

@@ -72,7 +72,7 @@ private slots:
         SampleDocument document;
         const DocumentTemplate::Styles styles{
             {QStringLiteral("col_span_0"), QStringLiteral("2")},
-            {QStringLiteral("col_1"), QStringLiteral("background-color:#00FF00; text-align: center;")}};
+            {QStringLiteral("col_1"), QStringLiteral("background-color:#00FF00; text-align: center; font-size:5pt;")}};
         document.addTable(QStringLiteral("second"),
                           ReportTable({{QStringLiteral("wide"), QStringLiteral("x"), QStringLiteral("y")},
                                        {ReportCell::bolded(QStringLiteral("caption"))}},
@@ -89,6 +89,8 @@ private slots:
         QCOMPARE(cellText(*table, 0, 2), QStringLiteral("x"));
         QCOMPARE(table->cellAt(0, 2).format().background().color(), QColor(0, 255, 0));
         QCOMPARE(table->cellAt(0, 2).firstCursorPosition().blockFormat().alignment(), Qt::AlignHCenter);
+        // The column's font size holds for its text, not only for the cell's empty line.
+        QCOMPARE(table->cellAt(0, 2).lastCursorPosition().charFormat().fontPointSize(), 5.0);
         QCOMPARE(table->cellAt(0, 3).format().background().style(), Qt::NoBrush);
         // A row of one cell is a caption: its first cell spans as the column says, the rest is empty.
         QCOMPARE(cellText(*table, 1, 0), QStringLiteral("caption"));
@@ -134,6 +136,7 @@ private slots:
         if (head) {
             QCOMPARE(cellText(*grid, 0, 1), QStringLiteral("H2"));
             QCOMPARE(grid->cellAt(0, 1).format().background().color(), QColor(0xE0, 0xE0, 0xE0));
+            QVERIFY(grid->cellAt(0, 1).lastCursorPosition().charFormat().fontWeight() >= QFont::Bold);
         }
     }
 
