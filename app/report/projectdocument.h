@@ -76,6 +76,8 @@ private:
 
     void writeProgram(ReportSection& section, int program, storage::StorableRef<storage::Program> record,
                       bool astroLayout);
+    // "Sonderprogramm n" and, where it has one, the program's function.
+    QString programHeading(int program, bool astroLayout) const;
     void writeSwitchTimes(ReportSection& section, int program, const QList<storage::SwitchTime>& switches,
                           bool astroLayout);
     ReportTable::Row switchTimeRow(int number, const storage::SwitchTime& switchTime, bool weekdayColumns,

@@ -17,10 +17,11 @@ QString stateText(bool active) {
     return active ? activeText() : inactiveText();
 }
 
-// Six significant digits with a point, the sign kept, then the hemisphere.
+// Six significant digits with a point, the sign kept, then the hemisphere; 0 lies on none.
 QString degrees(double value, const QString& positive, const QString& negative) {
+    const QString number = QString::number(value, 'g', 6);
     const QString side = value > 0 ? positive : value < 0 ? negative : QString();
-    return QStringLiteral("%1 %2").arg(QString::number(value, 'g', 6), side);
+    return side.isEmpty() ? number : QStringLiteral("%1 %2").arg(number, side);
 }
 
 } // namespace

@@ -310,19 +310,8 @@ void ProjectDocument::writeProgram(ReportSection& section, int program,
     const QList<storage::DateRange> dateRanges = record->dateRanges();
     const bool empty = switches.isEmpty() && dateRanges.isEmpty();
     const bool few = programs <= 4;
-    if (program >= 1 && !(empty && programs > 4)) {
-        const QString function = trText("Generic", "Funktion");
-        QString title;
-        if (program >= programs - 2)
-            title = QStringLiteral("%1 %2").arg(function, program == programs - 2 ? onText() : offText());
-        else if (!m_device.isNocta())
-            title =
-                QStringLiteral("%1 %2").arg(function, astroLayout ? trText("Export", "Astroprogramm")
-                                                                  : trText("Extra program", "Schaltprogramm"));
-        section.addOwnLine(
-            QStringLiteral("%1%2%3").arg(trText("ProgramView", "Sonderprogramm %1").arg(program), spaces(), title), 0,
-            ReportSection::Style::Heading3);
-    }
+    if (program >= 1 && !(empty && programs > 4))
+        section.addOwnLine(programHeading(program, astroLayout), 0, ReportSection::Style::Heading3);
     if (m_device.isNocta() && program == 1) {
         section.addTable(ReportTable({{bold(trText("Light settings", "Luxwerte"))},
                                       {QString(), onText(), offText()},
@@ -337,6 +326,20 @@ void ProjectDocument::writeProgram(ReportSection& section, int program,
         section.addBreaks(1);
         section.addText(emptyText(), 2);
     }
+}
+
+QString ProjectDocument::programHeading(int program, bool astroLayout) const {
+    const int programs = m_device.programms();
+    const QString name = trText("ProgramView", "Sonderprogramm %1").arg(program);
+    const QString function = trText("Generic", "Funktion");
+    if (program >= programs - 2)
+        return QStringLiteral("%1%2%3 %4").arg(name, spaces(), function, program == programs - 2 ? onText() : offText());
+    // A twilight model's extra programs have no function to name.
+    if (m_device.isNocta())
+        return name;
+    return QStringLiteral("%1%2%3 %4")
+        .arg(name, spaces(), function,
+             astroLayout ? trText("Export", "Astroprogramm") : trText("Extra program", "Schaltprogramm"));
 }
 
 void ProjectDocument::writeSwitchTimes(ReportSection& section, int program,

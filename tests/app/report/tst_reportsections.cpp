@@ -486,8 +486,8 @@ private slots:
                  << joined(QStringList{"1", "Schaltzeit", "Ein", "06:00"} + days(Week) +
                            QStringList{"00:00"} + days(Week));
         if (perDay) {
-            // The title of a twilight extra program is empty.
-            expected << "Sonderprogramm 1" + Spaces
+            // A twilight extra program has no title.
+            expected << "Sonderprogramm 1"
                      << "Luxwerte,,"
                      << ",Ein,Aus"
                      << ",12 lx,80 lx"
@@ -513,8 +513,8 @@ private slots:
         QStringList expected = metadata(device.name(), "Hybrid");
         expected << "Astro"
                  << "Koordinaten,Aktiv"
-                 << "Breitengrad,0 "
-                 << "Längengrad,0 "
+                 << "Breitengrad,0"
+                 << "Längengrad,0"
                  << "Zeitzone,UTC +1h"
                  << "Länderliste,Inaktiv"
                  << "Land,"
@@ -679,7 +679,7 @@ private slots:
             return lines;
         };
         QTest::newRow("coordinates at 0")
-            << "coordinates" << 0.0 << 0.0 << rows("0 ", "0 ", "UTC +1h", {true, false, false, false}, "", "");
+            << "coordinates" << 0.0 << 0.0 << rows("0", "0", "UTC +1h", {true, false, false, false}, "", "");
         QTest::newRow("country list") << "city" << 52.520008 << 13.41053
                                       << rows("52.52 ° Norden", "13.4105 ° Osten", "UTC +1h",
                                               {false, true, false, false}, "Deutschland", "Berlin");
