@@ -79,10 +79,15 @@ QPrinter* PrintService::printer() {
 PrintService::~PrintService() {
     // Documents laid out in the layout thread use its fonts: they go before it ends.
     qDeleteAll(findChildren<QTextDocument*>(Qt::FindDirectChildrenOnly));
+    if (m_preparing)
+        QGuiApplication::restoreOverrideCursor();
     if (m_layoutThread) {
+        // A report still being laid out is finished first; the wait lasts that long at most.
         m_layoutThread->quit();
         m_layoutThread->wait();
     }
+    // Laid out while the service closed, it never reached the service.
+    delete m_laidOut.fetchAndStoreAcquire(nullptr);
 }
 
 QRectF PrintService::contentRect(const QPrinter& printer) {
@@ -110,8 +115,9 @@ void PrintService::printReport(const QList<ReportSection>& sections, const QStri
             document->setPageSize(pageSize);
             document->pageCount();
             document->moveToThread(gui);
-            QMetaObject::invokeMethod(
-                this, [this, document, showPreview] { prepared(document, showPreview); }, Qt::QueuedConnection);
+            // Held by the service until its thread takes it: a service closing meanwhile deletes it.
+            m_laidOut.storeRelease(document);
+            QMetaObject::invokeMethod(this, [this, showPreview] { prepared(showPreview); }, Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
 }
@@ -128,10 +134,10 @@ QObject& PrintService::layoutContext() {
     return *m_layoutContext;
 }
 
-void PrintService::prepared(QTextDocument* document, bool showPreview) {
+void PrintService::prepared(bool showPreview) {
     m_preparing = false;
     QGuiApplication::restoreOverrideCursor();
-    askForPrint(document, showPreview);
+    askForPrint(m_laidOut.fetchAndStoreAcquire(nullptr), showPreview);
 }
 
 void PrintService::askForPrint(QTextDocument* document, bool showPreview) {

@@ -3,6 +3,7 @@
 #include "reportsection.h"
 #include "trfunctions.h"
 
+#include <QAtomicPointer>
 #include <QObject>
 #include <QPointer>
 #include <QPrinter>
@@ -65,7 +66,8 @@ private slots:
 
 private:
     QObject& layoutContext();
-    void prepared(QTextDocument* document, bool showPreview);
+    // Goes on with the document the layout thread left.
+    void prepared(bool showPreview);
     void hold(QTextDocument* document);
     void nameOutput(const QTextDocument& document);
     QPrintPreviewDialog& previewDialog();
@@ -88,5 +90,7 @@ private:
     std::unique_ptr<QThread> m_layoutThread;
     // Lives in the layout thread and runs its work.
     QObject* m_layoutContext = nullptr;
+    // The document the layout thread finished, until this thread takes it over.
+    QAtomicPointer<QTextDocument> m_laidOut;
     bool m_preparing = false;
 };
