@@ -10,7 +10,8 @@ CssStyle::CssStyle(const QString& css) {
     for (const QString& declaration : css.split(u';', Qt::SkipEmptyParts)) {
         const qsizetype colon = declaration.indexOf(u':');
         if (colon > 0)
-            m_values.insert(declaration.left(colon).trimmed().toLower(), declaration.mid(colon + 1).trimmed());
+            m_values.insert(declaration.left(colon).trimmed().toLower(),
+                            declaration.mid(colon + 1).trimmed());
     }
 }
 
@@ -20,37 +21,39 @@ double CssStyle::number(const QString& name) const {
     return match.hasMatch() ? match.captured(1).toDouble() : -1;
 }
 
+template <typename Format>
+void CssStyle::applyLengths(Format& format,
+                            const QList<std::pair<QString, void (Format::*)(qreal)>>& setters) const {
+    for (const auto& [name, set] : setters) {
+        if (m_values.contains(name))
+            (format.*set)(number(name));
+    }
+}
+
 void CssStyle::applyToTable(QTextTableFormat& format) const {
-    // "border: <width> <style> <colour>": a thin grid round every cell.
+    // "border: <width> <style> <colour>": a grid round every cell. Qt draws it round the table and
+    // round each cell, so that two lines touch: each takes half the width.
     const QStringList border = m_values.value(QStringLiteral("border")).split(u' ', Qt::SkipEmptyParts);
     if (!border.isEmpty()) {
         format.setBorder(number(QStringLiteral("border")) / 2);
         format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
         format.setBorderBrush(QColor(border.constLast()));
     }
-    const QList<std::pair<QString, void (QTextFrameFormat::*)(qreal)>> margins{
-        {QStringLiteral("margin-left"), &QTextFrameFormat::setLeftMargin},
-        {QStringLiteral("margin-right"), &QTextFrameFormat::setRightMargin},
-        {QStringLiteral("margin-top"), &QTextFrameFormat::setTopMargin},
-        {QStringLiteral("margin-bottom"), &QTextFrameFormat::setBottomMargin}};
-    for (const auto& [name, set] : margins) {
-        if (m_values.contains(name))
-            (format.*set)(number(name));
-    }
+    applyLengths<QTextFrameFormat>(format,
+                                   {{QStringLiteral("margin-left"), &QTextFrameFormat::setLeftMargin},
+                                    {QStringLiteral("margin-right"), &QTextFrameFormat::setRightMargin},
+                                    {QStringLiteral("margin-top"), &QTextFrameFormat::setTopMargin},
+                                    {QStringLiteral("margin-bottom"), &QTextFrameFormat::setBottomMargin}});
 }
 
 void CssStyle::applyPadding(QTextTableCellFormat& format) const {
     if (m_values.contains(QStringLiteral("padding")))
         format.setPadding(number(QStringLiteral("padding")));
-    const QList<std::pair<QString, void (QTextTableCellFormat::*)(qreal)>> sides{
-        {QStringLiteral("padding-left"), &QTextTableCellFormat::setLeftPadding},
-        {QStringLiteral("padding-right"), &QTextTableCellFormat::setRightPadding},
-        {QStringLiteral("padding-top"), &QTextTableCellFormat::setTopPadding},
-        {QStringLiteral("padding-bottom"), &QTextTableCellFormat::setBottomPadding}};
-    for (const auto& [name, set] : sides) {
-        if (m_values.contains(name))
-            (format.*set)(number(name));
-    }
+    applyLengths<QTextTableCellFormat>(
+        format, {{QStringLiteral("padding-left"), &QTextTableCellFormat::setLeftPadding},
+                 {QStringLiteral("padding-right"), &QTextTableCellFormat::setRightPadding},
+                 {QStringLiteral("padding-top"), &QTextTableCellFormat::setTopPadding},
+                 {QStringLiteral("padding-bottom"), &QTextTableCellFormat::setBottomPadding}});
 }
 
 void CssStyle::applyToCell(QTextTableCellFormat& format) const {

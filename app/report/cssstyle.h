@@ -1,13 +1,17 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QTextFormat>
 
+#include <utility>
+
 // The few CSS declarations ("name: value;") that the report's tables use, applied to Qt's text
 // formats: padding, background-color, text-align, font-size and font-weight of cells; border and
-// margins of tables. Later declarations win. Cell borders are not drawn: Qt lays a table with
-// collapsed borders out some three times slower, and the largest report would take seconds.
+// margins of tables. Later declarations win. A table's border is a grid round every cell; borders
+// of single cells are left out: Qt draws them only with collapsed borders, and lays such a table out
+// more than twice as slowly, so that the largest report would take over a second.
 class CssStyle {
 public:
     explicit CssStyle(const QString& css = QString());
@@ -23,6 +27,10 @@ private:
     // A length in pixels or points as a number ("5px" gives 5); -1 without one.
     double number(const QString& name) const;
     void applyPadding(QTextTableCellFormat& format) const;
+    // Each length the style declares, through the setter given for its name.
+    template <typename Format>
+    void applyLengths(Format& format,
+                      const QList<std::pair<QString, void (Format::*)(qreal)>>& setters) const;
 
     QHash<QString, QString> m_values;
 };
