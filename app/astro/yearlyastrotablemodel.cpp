@@ -1,9 +1,9 @@
 #include "yearlyastrotablemodel.h"
 
-#include "tarvinologging.h"
 #include "calendarsettings.h"
 #include "csvtext.h"
 #include "exportfiles.h"
+#include "tarvinologging.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -38,7 +38,8 @@ CellLook lookOf(const QString& css) {
     return look;
 }
 
-void fillCell(QTextTable& table, int row, int column, int span, const ReportCell& text, const CellLook& look) {
+void fillCell(QTextTable& table, int row, int column, int span, const ReportCell& text,
+              const CellLook& look) {
     if (span > 1)
         table.mergeCells(row, column, 1, span);
     QTextTableCell cell = table.cellAt(row, column);
@@ -72,7 +73,8 @@ void fillHeadRows(QTextTable& grid, const ReportTable& table) {
     for (int row = 0; row < table.headRows().size(); ++row) {
         int column = 0;
         for (const ReportTable::HeadCell& cell : table.headRows().at(row)) {
-            fillCell(grid, row, column, cell.span, ReportCell(cell.text), lookOf(table.headStyle() + cell.style));
+            fillCell(grid, row, column, cell.span, ReportCell(cell.text),
+                     lookOf(table.headStyle() + cell.style));
             column += cell.span;
         }
     }
@@ -130,7 +132,8 @@ QTextDocument* DocumentTemplate::takeDocument() {
     return taken;
 }
 
-ReportSection& DocumentTemplate::insertSection(const QString& name, QTextFormat::PageBreakFlags pageBreakPolicy) {
+ReportSection& DocumentTemplate::insertSection(const QString& name,
+                                               QTextFormat::PageBreakFlags pageBreakPolicy) {
     if (ReportSection* existing = section(name)) {
         *existing = ReportSection(name, pageBreakPolicy);
         return *existing;
@@ -159,10 +162,8 @@ QTextDocument* DocumentTemplate::render(const QList<ReportSection>& sections, co
     document->setDefaultTextOption(option);
     document->setMetaInformation(QTextDocument::DocumentTitle, title);
     QTextCursor mainCursor(document);
-    mainCursor.insertHtml(QStringLiteral("<html><head><head></head><body>"));
     for (const ReportSection& section : sections)
         renderSection(mainCursor, section);
-    mainCursor.insertHtml(QStringLiteral("</body></html>"));
     return document;
 }
 

@@ -34,7 +34,8 @@ public:
     const QString& title() const { return m_title; }
     // A new document of those sections in that font with that title, without parent. Touches
     // nothing but its arguments, so it runs in any thread; the document belongs to that thread.
-    static QTextDocument* render(const QList<ReportSection>& sections, const QString& title, const QFont& font);
+    static QTextDocument* render(const QList<ReportSection>& sections, const QString& title,
+                                 const QFont& font);
 
     // The whole report as CSV text: one record per line of text and per table row, one field per
     // table column, texts as they stand. Lines end with LF.

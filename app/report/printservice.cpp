@@ -117,7 +117,8 @@ void PrintService::printReport(const QList<ReportSection>& sections, const QStri
             document->moveToThread(gui);
             // Held by the service until its thread takes it: a service closing meanwhile deletes it.
             m_laidOut.storeRelease(document);
-            QMetaObject::invokeMethod(this, [this, showPreview] { prepared(showPreview); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, showPreview] { prepared(showPreview); }, Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
 }

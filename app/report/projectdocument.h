@@ -81,7 +81,8 @@ private:
     void writeSwitchTimes(ReportSection& section, int program, const QList<storage::SwitchTime>& switches,
                           bool astroLayout);
     ReportTable::Row switchTimeRow(int number, const storage::SwitchTime& switchTime, bool weekdayColumns,
-                                   bool pulseCycleColumns, bool astroLayout, const QStringList& weekDays) const;
+                                   bool pulseCycleColumns, bool astroLayout,
+                                   const QStringList& weekDays) const;
     void writeDateRanges(ReportSection& section, const QList<storage::DateRange>& dateRanges);
     QString holidayRuleText(int type, const QDateTime& date, int day) const;
 

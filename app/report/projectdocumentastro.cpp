@@ -51,7 +51,8 @@ void ProjectDocument::writeAstroSettings() {
         {bold(trText("Program settings", "Eigene Astro Tabelle")), stateText(ownTable)}};
     if (ownTable) {
         const storage::StorableRef<storage::OwnAstroTable> table = m_astroProject.ownAstroTable();
-        rows.append({trText("Generic", "Name"), ReportCell::user(table.isNull() ? QString() : table->name())});
+        rows.append(
+            {trText("Generic", "Name"), ReportCell::user(table.isNull() ? QString() : table->name())});
     }
     section(QStringLiteral("astro"))->addTable(ReportTable(rows, QStringLiteral("50%")));
 }

@@ -162,12 +162,14 @@ QList<QList<HeadCell>> switchTimeHead(const QStringList& weekDays, bool weekdayC
                                       bool astroLayout) {
     const QString hoursMinutes = trText("DateRangeTable", "hh:mm");
     const QString withSeconds = trText("SwitchTimeTable", "hh:mm:ss");
-    QList<HeadCell> first{{trText("SwitchTimeTable", "Nr.")}, {trText("Generic", "Typ")},
+    QList<HeadCell> first{{trText("SwitchTimeTable", "Nr.")},
+                          {trText("Generic", "Typ")},
                           {trText("SwitchTimeTable", "Status")}};
     QList<HeadCell> second{{QString()}, {QString()}, {QString()}, {astroLayout ? hoursMinutes : withSeconds}};
     if (astroLayout) {
         const int span = weekdayColumns ? DaysOfWeek + 1 : 1;
-        first += QList<HeadCell>{{trText("Astro", "Startzeitpunkt"), span}, {trText("Astro", "Dauer bis"), span}};
+        first +=
+            QList<HeadCell>{{trText("Astro", "Startzeitpunkt"), span}, {trText("Astro", "Dauer bis"), span}};
     } else {
         first.append(HeadCell{trText("Generic", "Uhrzeit")});
         if (weekdayColumns)
@@ -227,8 +229,8 @@ void ProjectDocument::writeChannels() {
             const QString function =
                 astro ? trText("Export", "Astroprogramm") : trText("Extra program", "Schaltprogramm");
             section.addOwnLine(QStringLiteral("%1%4%2: %3")
-                                   .arg(trText("ProgramView", "Standardprogramm"), trText("Generic", "Funktion"),
-                                        function, spaces()),
+                                   .arg(trText("ProgramView", "Standardprogramm"),
+                                        trText("Generic", "Funktion"), function, spaces()),
                                0, ReportSection::Style::Heading3);
         }
         for (int program = 0; program < m_device.programms(); ++program) {
@@ -247,23 +249,25 @@ void ProjectDocument::writeChannelAstro(ReportSection& section, int channel) {
                                 trText("Astro settings", "Dämmerung"),
                                 trText("Astro settings", "Dunkelheit")};
         section.addTable(ReportTable(
-            {{bold(trText("Astro settings", "Astrozeitpunkt"))}, {entryOf(times, setting->astroTime())}}, HalfWidth));
+            {{bold(trText("Astro settings", "Astrozeitpunkt"))}, {entryOf(times, setting->astroTime())}},
+            HalfWidth));
         section.addBreaks(1);
     }
     const QString minutes = QStringLiteral("%1 %2");
-    section.addTable(ReportTable({{bold(trText("Astro settings", "Offset"))},
-                                  {trText("Astro settings", "Offset Sonnenaufgang"),
-                                   trText("Astro settings", "Offset Sonnenuntergang")},
-                                  {minutes.arg(setting->offsetSunrise()).arg(trText("Astro settings", "min")),
-                                   minutes.arg(setting->offsetSunset()).arg(trText("Astro settings", "min"))}},
-                                 HalfWidth));
+    section.addTable(
+        ReportTable({{bold(trText("Astro settings", "Offset"))},
+                     {trText("Astro settings", "Offset Sonnenaufgang"),
+                      trText("Astro settings", "Offset Sonnenuntergang")},
+                     {minutes.arg(setting->offsetSunrise()).arg(trText("Astro settings", "min")),
+                      minutes.arg(setting->offsetSunset()).arg(trText("Astro settings", "min"))}},
+                    HalfWidth));
     section.addBreaks(1);
     const QStringList modes{trText("Astro settings", "Ein bei Sonnenuntergang + Aus bei Sonnenaufgang"),
                             trText("Astro settings", "Aus bei Sonnenuntergang + Ein bei Sonnenaufgang"),
                             trText("Astro settings", "Astro inaktiv"),
                             trText("Astro settings", "Astro-Impuls")};
-    section.addTable(
-        ReportTable({{bold(trText("Astro settings", "Astromode"))}, {entryOf(modes, setting->astroMode())}}, HalfWidth));
+    section.addTable(ReportTable(
+        {{bold(trText("Astro settings", "Astromode"))}, {entryOf(modes, setting->astroMode())}}, HalfWidth));
     section.addText(QString(), 1, ReportSection::Style::Heading3);
 }
 
@@ -275,10 +279,12 @@ void ProjectDocument::writeLightSettings(ReportSection& section, int channel) {
     // The model decides: a file or a device read may hold values for days the model never uses.
     const bool perWeekday = m_device.luxSettingType() == LuxPerWeekday;
     const QStringList weekDays = shortWeekDays();
-    QList<ReportTable::Row> rows{{bold(trText("Light settings", "Luxwerte"))}, {QString(), onText(), offText()}};
+    QList<ReportTable::Row> rows{{bold(trText("Light settings", "Luxwerte"))},
+                                 {QString(), onText(), offText()}};
     for (int day = 0; day < (perWeekday ? DaysOfWeek : 1); ++day) {
         const storage::StorableRef<storage::LuxValues> lux = values.value(day);
-        rows.append({perWeekday ? weekDays.value(day) : QString(), luxText(lux.isNull() ? 0 : lux->luxOnValue()),
+        rows.append({perWeekday ? weekDays.value(day) : QString(),
+                     luxText(lux.isNull() ? 0 : lux->luxOnValue()),
                      luxText(lux.isNull() ? 0 : lux->luxOffValue())});
     }
     section.addTable(ReportTable(rows, HalfWidth));
@@ -313,10 +319,11 @@ void ProjectDocument::writeProgram(ReportSection& section, int program,
     if (program >= 1 && !(empty && programs > 4))
         section.addOwnLine(programHeading(program, astroLayout), 0, ReportSection::Style::Heading3);
     if (m_device.isNocta() && program == 1) {
-        section.addTable(ReportTable({{bold(trText("Light settings", "Luxwerte"))},
-                                      {QString(), onText(), offText()},
-                                      {QString(), luxText(record->luxOnValue()), luxText(record->luxOffValue())}},
-                                     HalfWidth));
+        section.addTable(
+            ReportTable({{bold(trText("Light settings", "Luxwerte"))},
+                         {QString(), onText(), offText()},
+                         {QString(), luxText(record->luxOnValue()), luxText(record->luxOffValue())}},
+                        HalfWidth));
         section.addBreaks(1);
     }
     writeSwitchTimes(section, program, switches, astroLayout);
@@ -333,7 +340,8 @@ QString ProjectDocument::programHeading(int program, bool astroLayout) const {
     const QString name = trText("ProgramView", "Sonderprogramm %1").arg(program);
     const QString function = trText("Generic", "Funktion");
     if (program >= programs - 2)
-        return QStringLiteral("%1%2%3 %4").arg(name, spaces(), function, program == programs - 2 ? onText() : offText());
+        return QStringLiteral("%1%2%3 %4")
+            .arg(name, spaces(), function, program == programs - 2 ? onText() : offText());
     // A twilight model's extra programs have no function to name.
     if (m_device.isNocta())
         return name;
@@ -367,7 +375,8 @@ void ProjectDocument::writeSwitchTimes(ReportSection& section, int program,
     for (int column = 12; column <= 18; ++column)
         styles.insert(QStringLiteral("col_%1").arg(column), astroLayout ? Centered : QString());
     ReportTable table(rows, weekdayColumns ? QStringLiteral("100%") : QStringLiteral("60%"), styles, true);
-    table.setHeadRows(switchTimeHead(weekDays, weekdayColumns, !astroLayout && pulseCycleColumns, astroLayout));
+    table.setHeadRows(
+        switchTimeHead(weekDays, weekdayColumns, !astroLayout && pulseCycleColumns, astroLayout));
     section.addTable(table);
     section.addBreaks(2);
 }
@@ -434,14 +443,10 @@ void ProjectDocument::writeDateRanges(ReportSection& section, const QList<storag
                        : DateRangeController::description(range)});
     }
     const QString four = QStringLiteral("4");
-    const Styles styles{{QStringLiteral("table"), TableStyle},
-                        {QStringLiteral("td"), CellStyle},
-                        {QStringLiteral("col_3"), Centered},
-                        {QStringLiteral("col_5"), Centered},
-                        {QStringLiteral("col_6"), Centered},
-                        {QStringLiteral("col_span_1"), four},
-                        {QStringLiteral("col_span_2"), four},
-                        {QStringLiteral("col_span_4"), four}};
+    const Styles styles{{QStringLiteral("table"), TableStyle}, {QStringLiteral("td"), CellStyle},
+                        {QStringLiteral("col_3"), Centered},   {QStringLiteral("col_5"), Centered},
+                        {QStringLiteral("col_6"), Centered},   {QStringLiteral("col_span_1"), four},
+                        {QStringLiteral("col_span_2"), four},  {QStringLiteral("col_span_4"), four}};
     ReportTable table(rows, QStringLiteral("100%"), styles, true);
     table.setHeadRows({head});
     section.addTable(table);

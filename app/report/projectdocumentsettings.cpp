@@ -121,10 +121,9 @@ void ProjectDocument::writeSummerWinterChanges(ReportSection& section) {
             cells.append(column);
         return cells;
     };
-    const QList<ReportTable::Row> rows{titled(trText("Export", "Winter ► Sommer"), changeColumns(toSummer.fixed)),
-                                       values(toSummer, true),
-                                       titled(trText("Export", "Sommer ► Winter"), changeColumns(toWinter.fixed)),
-                                       values(toWinter, false)};
+    const QList<ReportTable::Row> rows{
+        titled(trText("Export", "Winter ► Sommer"), changeColumns(toSummer.fixed)), values(toSummer, true),
+        titled(trText("Export", "Sommer ► Winter"), changeColumns(toWinter.fixed)), values(toWinter, false)};
     section.addTable(ReportTable(rows, QStringLiteral("75%"), {{QStringLiteral("table"), IndentedTable}}));
 }
 
@@ -147,12 +146,14 @@ void ProjectDocument::writeOptions(ReportSection& section) {
     if (m_device.hasOperatingTime()) {
         section.addText(trText("Program settings", "Betriebsstunden"));
         section.addText(trText("Program settings", "Betriebsstundenzähler Serviceintervall"));
-        section.addTable(ReportTable(channelRows(&ProjectDocument::operatingHoursRow), QStringLiteral("60%"), indented));
+        section.addTable(
+            ReportTable(channelRows(&ProjectDocument::operatingHoursRow), QStringLiteral("60%"), indented));
         section.addBreaks(1);
     }
     if (m_device.hasExternalInput()) {
         section.addText(trText("Program settings", "Externer Eingang"));
-        section.addTable(ReportTable(channelRows(&ProjectDocument::externalInputRow), QStringLiteral("60%"), indented));
+        section.addTable(
+            ReportTable(channelRows(&ProjectDocument::externalInputRow), QStringLiteral("60%"), indented));
         section.addBreaks(1);
     }
     if (m_device.hasLcdIllumination())
@@ -161,8 +162,8 @@ void ProjectDocument::writeOptions(ReportSection& section) {
                                               : trText("Program settings", "Nach 1 Minute aus", "LCD state"));
 }
 
-QList<ReportTable::Row> ProjectDocument::channelRows(ReportTable::Row (ProjectDocument::*row)(const SettingRef&, int,
-                                                                                             bool) const) {
+QList<ReportTable::Row>
+ProjectDocument::channelRows(ReportTable::Row (ProjectDocument::*row)(const SettingRef&, int, bool) const) {
     QList<ReportTable::Row> rows;
     forEachChannelSetting([&](const SettingRef& setting, int channel, bool hasSetting) {
         rows.append((this->*row)(setting, channel, hasSetting));
@@ -194,7 +195,8 @@ ReportTable::Row ProjectDocument::operatingHoursRow(const SettingRef& setting, i
     return cells;
 }
 
-ReportTable::Row ProjectDocument::externalInputRow(const SettingRef& setting, int channel, bool hasSetting) const {
+ReportTable::Row ProjectDocument::externalInputRow(const SettingRef& setting, int channel,
+                                                   bool hasSetting) const {
     const int function = hasSetting ? setting->externalInputFunction() : 0;
     const QString text = function == 1   ? trText("Export", "Taster")
                          : function != 0 ? trText("Export", "Schalter")

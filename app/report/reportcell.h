@@ -9,8 +9,7 @@ struct ReportCell {
     ReportCell() = default;
     // Program texts, so that rows can be written as lists of strings.
     ReportCell(const QString& text)
-        : text(text) {
-    }
+        : text(text) {}
 
     static ReportCell bolded(const QString& text) {
         ReportCell cell(text);

@@ -47,8 +47,8 @@ QList<int> ReportTable::spans() const {
         cells = std::max(cells, row.size());
     QList<int> spans;
     for (qsizetype column = 0; column < cells; ++column)
-        spans.append(
-            std::max(1, m_styles.value(QStringLiteral("col_span_%1").arg(column), QStringLiteral("1")).toInt()));
+        spans.append(std::max(
+            1, m_styles.value(QStringLiteral("col_span_%1").arg(column), QStringLiteral("1")).toInt()));
     return spans;
 }
 

@@ -22,15 +22,15 @@ public:
         HeadCell(const QString& text, int span = 1, const QString& style = QString())
             : text(text)
             , span(span)
-            , style(style) {
-        }
+            , style(style) {}
 
         QString text;
         int span;
         QString style;
     };
 
-    ReportTable(const QList<Row>& rows, const QString& width, const Styles& styles = {}, bool alternate = false);
+    ReportTable(const QList<Row>& rows, const QString& width, const Styles& styles = {},
+                bool alternate = false);
 
     // Head rows in that style (bold, centred and grey unless told otherwise), repeated on every
     // page the table runs onto.

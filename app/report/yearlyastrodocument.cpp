@@ -62,13 +62,17 @@ void YearlyAstroDocument::writeLocation() {
         {trText("Astro", "Stadt"), ReportCell::user(m_heading.city)},
         {trText("Astro", "Zeitzone"), m_heading.zone},
         {QCoreApplication::translate("Program settings", "Sommer-/Winterregel"), m_heading.rule},
-        {QString(), bold(trText("Astro settings", "Sonnenaufgang")), bold(trText("Astro settings", "Sonnenuntergang"))},
+        {QString(), bold(trText("Astro settings", "Sonnenaufgang")),
+         bold(trText("Astro settings", "Sonnenuntergang"))},
         {trText("Astro settings", "frühestens"), m_model.earliestSunrise(), m_model.earliestSunset()},
         {trText("Astro settings", "spätestens"), m_model.latestSunrise(), m_model.latestSunset()},
         {bold(channel), bold(trText("Astro", "Ausschaltzeit")), bold(trText("Astro", "Einschaltzeit"))},
-        {trText("Astro settings", "frühestens"), m_model.earliestSunriseWithOffset(), m_model.earliestSunsetWithOffset()},
-        {trText("Astro settings", "spätestens"), m_model.latestSunriseWithOffset(), m_model.latestSunsetWithOffset()},
-        {trText("Astro settings", "Offset"), minutes(m_heading.offsetSunrise), minutes(m_heading.offsetSunset)},
+        {trText("Astro settings", "frühestens"), m_model.earliestSunriseWithOffset(),
+         m_model.earliestSunsetWithOffset()},
+        {trText("Astro settings", "spätestens"), m_model.latestSunriseWithOffset(),
+         m_model.latestSunsetWithOffset()},
+        {trText("Astro settings", "Offset"), minutes(m_heading.offsetSunrise),
+         minutes(m_heading.offsetSunset)},
     };
     const Styles styles{{QStringLiteral("td"), QStringLiteral("font-size:7.5pt; padding-right:10px;")}};
     section(QStringLiteral("location"))->addTable(ReportTable(rows, QStringLiteral("70%"), styles));

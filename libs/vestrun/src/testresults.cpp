@@ -22,9 +22,8 @@ constexpr int Indentation = 4;
 // A name that stays a file inside the results folder: a NUL would cut the name short and write
 // another file.
 bool isPlainFileName(const QString& name) {
-    const bool control = std::any_of(name.cbegin(), name.cend(), [](QChar ch) {
-        return ch.category() == QChar::Other_Control;
-    });
+    const bool control = std::any_of(name.cbegin(), name.cend(),
+                                     [](QChar ch) { return ch.category() == QChar::Other_Control; });
     return !name.isEmpty() && !control && !name.contains(QLatin1Char('/')) &&
            !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1String(".."));
 }

@@ -58,7 +58,8 @@ private slots:
     void piecesFollowEachOtherInTheirSection() {
         SampleDocument document;
         document.section(QStringLiteral("first"))->addText(QStringLiteral("line"));
-        document.addTable(QStringLiteral("first"), ReportTable({{QStringLiteral("a")}}, QStringLiteral("50%")));
+        document.addTable(QStringLiteral("first"),
+                          ReportTable({{QStringLiteral("a")}}, QStringLiteral("50%")));
         document.section(QStringLiteral("first"))->addOwnLine(QStringLiteral("after"));
         const QTextFrame* first = sections(*document.document()).at(0);
         QCOMPARE(tablesIn(first).size(), 1);
@@ -72,7 +73,8 @@ private slots:
         SampleDocument document;
         const DocumentTemplate::Styles styles{
             {QStringLiteral("col_span_0"), QStringLiteral("2")},
-            {QStringLiteral("col_1"), QStringLiteral("background-color:#00FF00; text-align: center; font-size:5pt;")}};
+            {QStringLiteral("col_1"),
+             QStringLiteral("background-color:#00FF00; text-align: center; font-size:5pt;")}};
         document.addTable(QStringLiteral("second"),
                           ReportTable({{QStringLiteral("wide"), QStringLiteral("x"), QStringLiteral("y")},
                                        {ReportCell::bolded(QStringLiteral("caption"))}},
@@ -142,7 +144,8 @@ private slots:
 
     void csvHasOneRecordPerRowAndSeparatesSections() {
         SampleDocument document;
-        ReportTable table({{ReportCell::bolded(QStringLiteral("a")), QStringLiteral("b")}, {QStringLiteral("c"), QString()}},
+        ReportTable table({{ReportCell::bolded(QStringLiteral("a")), QStringLiteral("b")},
+                           {QStringLiteral("c"), QString()}},
                           QStringLiteral("50%"));
         table.setHeadRows({{{QStringLiteral("H1")}, {QStringLiteral("H2")}}});
         document.addTable(QStringLiteral("first"), table);
@@ -167,12 +170,14 @@ private slots:
         QFETCH(QString, text);
         SampleDocument document;
         const ReportCell cell = ReportCell::user(text);
-        document.addTable(QStringLiteral("first"), ReportTable({{ReportCell::bolded(QStringLiteral("Name:")), cell},
-                                                                {QStringLiteral("left"), QStringLiteral("right")}},
-                                                               QStringLiteral("50%")));
-        document.addTable(QStringLiteral("second"),
-                          ReportTable({{cell, QStringLiteral("x"), cell}, {ReportCell::bolded(QStringLiteral("only"))}},
-                                      QStringLiteral("100%"), {}, true));
+        document.addTable(QStringLiteral("first"),
+                          ReportTable({{ReportCell::bolded(QStringLiteral("Name:")), cell},
+                                       {QStringLiteral("left"), QStringLiteral("right")}},
+                                      QStringLiteral("50%")));
+        document.addTable(
+            QStringLiteral("second"),
+            ReportTable({{cell, QStringLiteral("x"), cell}, {ReportCell::bolded(QStringLiteral("only"))}},
+                        QStringLiteral("100%"), {}, true));
 
         const QList<QStringList> records = filledRecords(document.toCsv());
         const QList<QStringList> expected{{QStringLiteral("First")},
@@ -190,11 +195,13 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::newRow("=") << QStringLiteral("=1+2") << QStringLiteral("'=1+2");
         QTest::newRow("+") << QStringLiteral("+49 30 1234") << QStringLiteral("'+49 30 1234");
-        QTest::newRow("-") << QStringLiteral("-2+3+cmd|' /C calc'!A0") << QStringLiteral("'-2+3+cmd|' /C calc'!A0");
+        QTest::newRow("-") << QStringLiteral("-2+3+cmd|' /C calc'!A0")
+                           << QStringLiteral("'-2+3+cmd|' /C calc'!A0");
         QTest::newRow("@") << QStringLiteral("@SUM(A1:A2)") << QStringLiteral("'@SUM(A1:A2)");
         QTest::newRow("tab") << QStringLiteral("\t=1+2") << QStringLiteral("'\t=1+2");
         QTest::newRow("carriage return") << QStringLiteral("\r=1+2") << QStringLiteral("'\r=1+2");
-        QTest::newRow("after blanks") << QStringLiteral("   =HYPERLINK(\"x\")") << QStringLiteral("'   =HYPERLINK(\"x\")");
+        QTest::newRow("after blanks")
+            << QStringLiteral("   =HYPERLINK(\"x\")") << QStringLiteral("'   =HYPERLINK(\"x\")");
         QTest::newRow("inside") << QStringLiteral("Halle = Nord") << QStringLiteral("Halle = Nord");
         QTest::newRow("empty") << QString() << QString();
     }
@@ -202,16 +209,18 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, field);
         SampleDocument document;
-        document.addTable(QStringLiteral("first"),
-                          ReportTable({{ReportCell::user(text), QStringLiteral("-15 min")}}, QStringLiteral("50%")));
+        document.addTable(
+            QStringLiteral("first"),
+            ReportTable({{ReportCell::user(text), QStringLiteral("-15 min")}}, QStringLiteral("50%")));
         // The program's own texts stay as they are.
         QCOMPARE(filledRecords(document.toCsv()).value(1), QStringList({field, QStringLiteral("-15 min")}));
     }
 
     void userTextShowsAsItStands() {
         SampleDocument document;
-        document.addTable(QStringLiteral("first"),
-                          ReportTable({{ReportCell::user(QStringLiteral("X <y> & z\r\nline 2"))}}, QStringLiteral("50%")));
+        document.addTable(
+            QStringLiteral("first"),
+            ReportTable({{ReportCell::user(QStringLiteral("X <y> & z\r\nline 2"))}}, QStringLiteral("50%")));
         const QTextTable* table = firstTable(document, 0);
         QVERIFY(table);
         QCOMPARE(cellText(*table, 0, 0), QStringLiteral("X <y> & z\nline 2"));

@@ -8,15 +8,15 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "astroprojectcontroller.h"
 #include "calendarsettings.h"
 #include "channelindexes.h"
-#include "exportfiles.h"
-#include "projectfiles.h"
-#include "astroprojectcontroller.h"
 #include "coordinatessettingscontroller.h"
+#include "exportfiles.h"
 #include "printservice.h"
 #include "projectcontroller.h"
 #include "projectdocument.h"
+#include "projectfiles.h"
 
 #include <countries/countryservice.h>
 #include <devices/eepromservice.h>
@@ -60,57 +60,79 @@ bool holds(const QList<QStringList>& records, const std::function<bool(const QSt
     return std::any_of(records.cbegin(), records.cend(), match);
 }
 
+// A twilight channel's light values in one row or seven, as the model keeps them, and its delays.
+void checkLightSettings(const devices::Device& device, storage::Project project, int channel,
+                        const QList<QStringList>& part) {
+    const QStringList shortDays = CalendarSettings::instance().shortWeekDaysUnordered();
+    const auto setting = project.setting(channel);
+    const bool perWeekday = device.luxSettingType() == 2;
+    const auto lux = setting->luxValuesConst();
+    int dayRows = 0;
+    for (const QStringList& r : part)
+        dayRows += r.size() == 3 && shortDays.contains(r.value(0)) ? 1 : 0;
+    QCOMPARE(dayRows, perWeekday ? 7 : 0);
+    for (int day = 0; day < (perWeekday ? 7 : 1); ++day) {
+        const auto values = lux.value(day);
+        const QStringList row{perWeekday ? shortDays.at(day) : QString(),
+                              QStringLiteral("%1 lx").arg(values.isNull() ? 0 : values->luxOnValue()),
+                              QStringLiteral("%1 lx").arg(values.isNull() ? 0 : values->luxOffValue())};
+        QVERIFY2(part.contains(row), qPrintable(row.join(u',')));
+    }
+    const auto delay = [](int seconds) {
+        return QStringLiteral("%1 min %2 s").arg(seconds / 60).arg(seconds % 60);
+    };
+    QVERIFY(part.contains(QStringList({delay(setting->delaySunrise()), delay(setting->delaySunset())})));
+}
+
+// Every switch time and date range of the channel's programs, each a row with its number and
+// start time.
+void checkPrograms(const devices::Device& device, const storage::StorableRef<storage::Channel>& record,
+                   const QList<QStringList>& part) {
+    // A row of that number with the start time in that column (and of that many fields, 0 for any).
+    const auto holdsRow = [&](int number, int column, const QString& start, int fields) {
+        return holds(part, [&](const QStringList& r) {
+            return r.value(0) == QString::number(number) && r.value(column) == start &&
+                   (fields == 0 || r.size() == fields);
+        });
+    };
+    for (int program = 0; program < device.programms(); ++program) {
+        if (!record->hasProgram(program))
+            continue;
+        const QString where = QStringLiteral("program %1, row %2");
+        const auto switches = record->constProgram(program)->switches();
+        for (int i = 0; i < switches.size(); ++i) {
+            const QString format =
+                switches.at(i).type() == 1 ? QStringLiteral("hh:mm:ss") : QStringLiteral("hh:mm");
+            const QString start = switches.at(i).startQTime().toString(format);
+            QVERIFY2(holdsRow(i + 1, 3, start, 0), qPrintable(where.arg(program).arg(i + 1)));
+        }
+        const auto ranges = record->constProgram(program)->dateRanges();
+        for (int i = 0; i < ranges.size(); ++i) {
+            const QString start = ranges.at(i).startDate().time().toString(QStringLiteral("hh:mm"));
+            QVERIFY2(holdsRow(i + 1, 9, start, 16), qPrintable(where.arg(program).arg(i + 1)));
+        }
+    }
+}
+
 // What the report must show of the project, read from its records: every switch time and date
 // range of every channel (those of the extension module too), the light values and delays of a
-// twilight channel in one row or seven as the model keeps them, and a holiday row per channel.
+// twilight channel, and a holiday row per channel.
 void checkAgainstRecords(const storage::Project& project, const QList<QStringList>& records) {
     const devices::Device device = devices::DeviceService::instance().deviceByOt2Number(project.device());
     const storage::StorableRef<storage::ProgramData> data = project.constData();
     const QList<QStringList> settings = partOf(records, QStringLiteral("Einstellungen Gerät"));
-    const QStringList ShortDays = CalendarSettings::instance().shortWeekDaysUnordered();
     for (const int channel : ChannelIndexes::of(device.kanals(), project.extensionModule())) {
-        const QList<QStringList> part = partOf(records, QStringLiteral("Kanal %1").arg(channel + 1));
-        QVERIFY2(!part.isEmpty(), qPrintable(QStringLiteral("Kanal %1").arg(channel + 1)));
-        QVERIFY2(holds(settings, [&](const QStringList& r) { return r.value(0) == QStringLiteral("C%1").arg(channel + 1); }),
-                 qPrintable(QStringLiteral("C%1").arg(channel + 1)));
-        if (device.isNocta() && storage::Project(project).hasChannelSetting(channel)) {
-            const auto setting = storage::Project(project).setting(channel);
-            const bool perWeekday = device.luxSettingType() == 2;
-            const auto lux = setting->luxValuesConst();
-            int dayRows = 0;
-            for (const QStringList& r : part)
-                dayRows += r.size() == 3 && ShortDays.contains(r.value(0)) ? 1 : 0;
-            QCOMPARE(dayRows, perWeekday ? 7 : 0);
-            for (int day = 0; day < (perWeekday ? 7 : 1); ++day) {
-                const auto values = lux.value(day);
-                const QStringList row{perWeekday ? ShortDays.at(day) : QString(),
-                                      QStringLiteral("%1 lx").arg(values.isNull() ? 0 : values->luxOnValue()),
-                                      QStringLiteral("%1 lx").arg(values.isNull() ? 0 : values->luxOffValue())};
-                QVERIFY2(part.contains(row), qPrintable(row.join(u',')));
-            }
-            const auto delay = [](int seconds) { return QStringLiteral("%1 min %2 s").arg(seconds / 60).arg(seconds % 60); };
-            QVERIFY(part.contains(QStringList({delay(setting->delaySunrise()), delay(setting->delaySunset())})));
-        }
-        if (data.isNull() || !data->hasChannel(channel))
-            continue;
-        const auto record = data->constChannel(channel);
-        for (int program = 0; program < device.programms(); ++program) {
-            if (!record->hasProgram(program))
-                continue;
-            const auto switches = record->constProgram(program)->switches();
-            for (int i = 0; i < switches.size(); ++i) {
-                const QString start = switches.at(i).startQTime().toString(
-                    switches.at(i).type() == 1 ? QStringLiteral("hh:mm:ss") : QStringLiteral("hh:mm"));
-                QVERIFY2(holds(part, [&](const QStringList& r) { return r.value(0) == QString::number(i + 1) && r.value(3) == start; }),
-                         qPrintable(QStringLiteral("channel %1 program %2 switch time %3 at %4").arg(channel).arg(program).arg(i).arg(start)));
-            }
-            const auto ranges = record->constProgram(program)->dateRanges();
-            for (int i = 0; i < ranges.size(); ++i) {
-                const QString start = ranges.at(i).startDate().time().toString(QStringLiteral("hh:mm"));
-                QVERIFY2(holds(part, [&](const QStringList& r) { return r.size() == 16 && r.value(0) == QString::number(i + 1) && r.value(9) == start; }),
-                         qPrintable(QStringLiteral("channel %1 program %2 date range %3").arg(channel).arg(program).arg(i)));
-            }
-        }
+        const QString title = QStringLiteral("Kanal %1").arg(channel + 1);
+        const QString row = QStringLiteral("C%1").arg(channel + 1);
+        const QList<QStringList> part = partOf(records, title);
+        QVERIFY2(!part.isEmpty(), qPrintable(title));
+        QVERIFY2(holds(settings, [&](const QStringList& r) { return r.value(0) == row; }), qPrintable(row));
+        if (device.isNocta() && storage::Project(project).hasChannelSetting(channel))
+            checkLightSettings(device, project, channel, part);
+        if (!data.isNull() && data->hasChannel(channel))
+            checkPrograms(device, data->constChannel(channel), part);
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 
@@ -191,10 +213,12 @@ private slots:
     void reportHoldsEveryRecord_data() {
         QTest::addColumn<int>("model");
         QTest::addColumn<QString>("origin");
-        for (const QString& origin : {QStringLiteral("program"), QStringLiteral("file"), QStringLiteral("device")}) {
+        for (const QString& origin :
+             {QStringLiteral("program"), QStringLiteral("file"), QStringLiteral("device")}) {
             QTest::addRow("extension module, %s", qPrintable(origin)) << ReportFixture::Weekly4 << origin;
             QTest::addRow("one light setting, %s", qPrintable(origin)) << 73 << origin;
-            QTest::addRow("seven light settings and an empty channel, %s", qPrintable(origin)) << 74 << origin;
+            QTest::addRow("seven light settings and an empty channel, %s", qPrintable(origin))
+                << 74 << origin;
         }
     }
     void reportHoldsEveryRecord() {
@@ -386,11 +410,13 @@ private:
             range.setStartDate(QDateTime(QDate(2026, 12, 24), QTime(12, 0), Qt::UTC));
             range.setEndDate(QDateTime(QDate(2026, 12, 27), QTime(6, 0), Qt::UTC));
             data->channel(0)->program(1)->setDateRanges({range});
-            data->channel(0)->program(1)->setSwitches({SwitchTime(SwitchTime::Switch, SwitchTime::On, 9 * 3600, 1 << 1)});
+            data->channel(0)->program(1)->setSwitches(
+                {SwitchTime(SwitchTime::Switch, SwitchTime::On, 9 * 3600, 1 << 1)});
         }
         if (device.hasExtensionModule()) {
             project.setExtensionModule(true);
-            data->channel(5)->program(0)->setSwitches({SwitchTime(SwitchTime::Switch, SwitchTime::On, 6 * 3600 + 45 * 60, 1 << 6)});
+            data->channel(5)->program(0)->setSwitches(
+                {SwitchTime(SwitchTime::Switch, SwitchTime::On, 6 * 3600 + 45 * 60, 1 << 6)});
         }
         for (int channel = 0; channel < device.kanals(); ++channel) {
             const auto setting = project.setting(channel);

@@ -229,8 +229,7 @@ private slots:
         } else {
             expected << "Erweiterungsmodul" + Spaces + "Aktiv";
         }
-        expected << "Externer Eingang"
-                 << channelRows(channels, {{"Taster"}, {"Schalter"}}, {"Inaktiv"})
+        expected << "Externer Eingang" << channelRows(channels, {{"Taster"}, {"Schalter"}}, {"Inaktiv"})
                  << "LCD-Beleuchtung" + Spaces + "Immer Ein";
         QCOMPARE(filledLines(project), expected);
     }

@@ -1,7 +1,7 @@
 #include "resultsfile.h"
 
-#include <QRegularExpression>
 #include <QHashSeed>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <functest/stepbuilder.h>
