@@ -7,6 +7,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -183,12 +184,23 @@ void PrintService::nameOutput(const QTextDocument& document) {
 
 QPrintPreviewDialog& PrintService::previewDialog() {
     // Made on first use: building the dialog costs start-up time most sessions never need.
-    if (!m_previewDialog) {
+    if (!m_previewDialog || m_previewOutdated) {
         m_previewDialog = std::make_unique<QPrintPreviewDialog>(printer());
+        m_previewDialog->installEventFilter(this);
         m_previewWidget = m_previewDialog->findChild<QPrintPreviewWidget*>();
         connect(m_previewDialog.get(), &QPrintPreviewDialog::paintRequested, this, &PrintService::print);
+        m_previewOutdated = false;
+        m_previewStale = true;
     }
     return *m_previewDialog;
+}
+
+// Qt's dialogs take their texts when they are built: after a language switch the preview is
+// built anew.
+bool PrintService::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_previewDialog.get() && event->type() == QEvent::LanguageChange)
+        m_previewOutdated = true;
+    return QObject::eventFilter(watched, event);
 }
 
 void PrintService::showPreview() {

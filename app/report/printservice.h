@@ -60,6 +60,9 @@ public slots:
 signals:
     void documentChanged();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private slots:
     // Renders the held document on that printer.
     void print(QPrinter* printer);
@@ -83,6 +86,8 @@ private:
     QPointer<QTextDocument> m_document;
     // The preview shows pages of an earlier document.
     bool m_previewStale = false;
+    // The preview dialog took its texts in another interface language.
+    bool m_previewOutdated = false;
     // The file the print dialog proposed last, replaced for the next document.
     QString m_proposedFile;
     // Lays reports out. It lives as long as the service: a document laid out there keeps using

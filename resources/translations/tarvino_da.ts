@@ -682,7 +682,7 @@
         <translation>Cloudadresse</translation>
     </message>
     <message>
-        <location filename="../../qml/app/popups/CloudLoginPopup.qml" line="+52"/>
+        <location filename="../../qml/app/popups/CloudLoginPopup.qml" line="+59"/>
         <source>Über die Zorvik Cloud anmelden</source>
         <translation>Log ind via Zorvik Cloud</translation>
     </message>
@@ -791,6 +791,11 @@
         <location line="+42"/>
         <source>SN: %1</source>
         <translation>SN: %1</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+20"/>
+        <source>Die Cloud ist nur über https erreichbar.</source>
+        <translation>Skyen kan kun nås via https.</translation>
     </message>
 </context>
 <context>
@@ -2161,7 +2166,7 @@ Nogle data blev ikke overført.</translation>
 <context>
     <name>Generic</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-26"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-46"/>
         <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+140"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+320"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+104"/>
@@ -2171,7 +2176,7 @@ Nogle data blev ikke overført.</translation>
         <translation>Slet</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+102"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+51"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+95"/>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+58"/>
@@ -2330,7 +2335,7 @@ Nogle data blev ikke overført.</translation>
         <translation>Ændringerne kunne ikke gemmes: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Vis udskrift</translation>
     </message>
@@ -2434,7 +2439,7 @@ Nogle data blev ikke overført.</translation>
     </message>
     <message>
         <location line="-4"/>
-        <source>Beenden Timer</source>
+        <source>Timer beenden</source>
         <translation>Afslut tidsur</translation>
     </message>
     <message>
@@ -2900,7 +2905,7 @@ Nogle data blev ikke overført.</translation>
     <name>Global</name>
     <message>
         <location filename="../../qml/main.qml" line="+9"/>
-        <location filename="../../libs/core/src/languageservice.cpp" line="+77"/>
+        <location filename="../../libs/core/src/languageservice.cpp" line="+78"/>
         <source>LANGUAGE_NAME</source>
         <translation>Dansk</translation>
     </message>
@@ -3083,7 +3088,7 @@ Nogle data blev ikke overført.</translation>
         <translation>UTC +12 t</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-218"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-231"/>
         <source>%1 Code(s) wurden entfernt!</source>
         <translation>
             <numerusform>%1 kode er fjernet!</numerusform>
@@ -3137,7 +3142,7 @@ Nogle data blev ikke overført.</translation>
         <translation>Fejlfindingstilstand</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+41"/>
         <source>Software-Update Adresse</source>
         <translation>Adresse til softwareopdatering</translation>
     </message>
@@ -3166,7 +3171,7 @@ Nogle data blev ikke overført.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
+        <source>Relativ zu Ostern</source>
         <translation>I forhold til påske</translation>
     </message>
     <message>
@@ -3556,7 +3561,7 @@ Nogle data blev ikke overført.</translation>
     <message>
         <location line="+6"/>
         <source>Alles markieren</source>
-        <translation>Markér alt</translation>
+        <translation>Markér alle</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3622,7 +3627,7 @@ Nogle data blev ikke overført.</translation>
         <location line="-48"/>
         <location filename="../../app/report/projectdocument.cpp" line="-32"/>
         <source>Projekt</source>
-        <translation>Projektet</translation>
+        <translation>Projekt</translation>
     </message>
 </context>
 <context>
@@ -4404,7 +4409,7 @@ Nogle data blev ikke overført.</translation>
         <location filename="../../qml/app/projectsettings/ProjectMetadataSubTab.qml" line="+11"/>
         <source>Projekt</source>
         <comment>Tab title</comment>
-        <translation>Projektet</translation>
+        <translation>Projekt</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -4733,13 +4738,13 @@ Forbindelseskode: %3</translation>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
         <translation>Lysdioden kunne ikke slukkes.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
+        <source>LED konnte nicht eingeschaltet werden.</source>
         <translation>Lysdioden kunne ikke tændes.</translation>
     </message>
     <message>
@@ -4931,7 +4936,7 @@ Forbindelseskode: %3</translation>
     </message>
     <message>
         <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
         <translation>Følgende Qt-moduler og eksterne biblioteker er brugt:</translation>
     </message>
     <message>
@@ -4940,7 +4945,7 @@ Forbindelseskode: %3</translation>
         <translation>Softwareinfo</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>

@@ -434,7 +434,7 @@
     <message>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="-74"/>
         <source>Belgische MET</source>
-        <translation>Belgische MET</translation>
+        <translation>Belgische MEZ</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -444,7 +444,7 @@
     <message>
         <location line="+81"/>
         <source>Overlap not permitted</source>
-        <translation>Overlap not permitted</translation>
+        <translation>Überschneidung nicht zulässig</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+16"/>
@@ -682,7 +682,7 @@
         <translation>Cloud-Adresse</translation>
     </message>
     <message>
-        <location filename="../../qml/app/popups/CloudLoginPopup.qml" line="+52"/>
+        <location filename="../../qml/app/popups/CloudLoginPopup.qml" line="+59"/>
         <source>Über die Zorvik Cloud anmelden</source>
         <translation>Über die Zorvik Cloud anmelden</translation>
     </message>
@@ -792,6 +792,11 @@
         <source>SN: %1</source>
         <translation>SN: %1</translation>
     </message>
+    <message>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+20"/>
+        <source>Die Cloud ist nur über https erreichbar.</source>
+        <translation>Die Cloud ist nur über https erreichbar.</translation>
+    </message>
 </context>
 <context>
     <name>Cny rules</name>
@@ -808,8 +813,8 @@
         <location filename="../../app/report/projectdocumentchannels.cpp" line="-2"/>
         <source>%1 Tag(e) vor Chinese NY</source>
         <translation>
-            <numerusform>%1 Tag(e) vor Chinese NY</numerusform>
-            <numerusform>%1 Tag(e) vor Chinese NY</numerusform>
+            <numerusform>%1 Tag(e) vor dem chinesischen Neujahr</numerusform>
+            <numerusform>%1 Tag(e) vor dem chinesischen Neujahr</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -818,8 +823,8 @@
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+3"/>
         <source>%1 Tag(e) nach Chinese NY</source>
         <translation>
-            <numerusform>%1 Tag(e) nach Chinese NY</numerusform>
-            <numerusform>%1 Tag(e) nach Chinese NY</numerusform>
+            <numerusform>%1 Tag(e) nach dem chinesischen Neujahr</numerusform>
+            <numerusform>%1 Tag(e) nach dem chinesischen Neujahr</numerusform>
         </translation>
     </message>
 </context>
@@ -2161,7 +2166,7 @@ Einige Daten wurden nicht übertragen.</translation>
 <context>
     <name>Generic</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-26"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-46"/>
         <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+140"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+320"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+104"/>
@@ -2171,7 +2176,7 @@ Einige Daten wurden nicht übertragen.</translation>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+102"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+51"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+95"/>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+58"/>
@@ -2330,7 +2335,7 @@ Einige Daten wurden nicht übertragen.</translation>
         <translation>Die Änderungen konnten nicht gespeichert werden: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Druckvorschau</translation>
     </message>
@@ -2434,8 +2439,8 @@ Einige Daten wurden nicht übertragen.</translation>
     </message>
     <message>
         <location line="-4"/>
-        <source>Beenden Timer</source>
-        <translation>Beenden Timer</translation>
+        <source>Timer beenden</source>
+        <translation>Timer beenden</translation>
     </message>
     <message>
         <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+141"/>
@@ -2900,7 +2905,7 @@ Einige Daten wurden nicht übertragen.</translation>
     <name>Global</name>
     <message>
         <location filename="../../qml/main.qml" line="+9"/>
-        <location filename="../../libs/core/src/languageservice.cpp" line="+77"/>
+        <location filename="../../libs/core/src/languageservice.cpp" line="+78"/>
         <source>LANGUAGE_NAME</source>
         <translation>Deutsch</translation>
     </message>
@@ -3083,7 +3088,7 @@ Einige Daten wurden nicht übertragen.</translation>
         <translation>UTC +12h</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-218"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-231"/>
         <source>%1 Code(s) wurden entfernt!</source>
         <translation>
             <numerusform>%1 Code(s) wurden entfernt!</numerusform>
@@ -3137,7 +3142,7 @@ Einige Daten wurden nicht übertragen.</translation>
         <translation>Modus Fehlerbeseitigung</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+41"/>
         <source>Software-Update Adresse</source>
         <translation>Software-Update Adresse</translation>
     </message>
@@ -3166,13 +3171,13 @@ Einige Daten wurden nicht übertragen.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
-        <translation>Relativ zum Osten</translation>
+        <source>Relativ zu Ostern</source>
+        <translation>Relativ zu Ostern</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Relativ zu CNY</source>
-        <translation>Relativ zu CNY</translation>
+        <translation>Relativ zum chinesischen Neujahr</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3286,7 +3291,7 @@ Einige Daten wurden nicht übertragen.</translation>
     <message>
         <location filename="../../qml/app/views/HomeScreenView.qml" line="-124"/>
         <source>Home</source>
-        <translation>Home</translation>
+        <translation>Startseite</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -3453,7 +3458,7 @@ Einige Daten wurden nicht übertragen.</translation>
     <message>
         <location filename="../../app/shell/maincontroller.cpp" line="+418"/>
         <source>Open File</source>
-        <translation>Open File</translation>
+        <translation>Datei öffnen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4096,37 +4101,37 @@ Einige Daten wurden nicht übertragen.</translation>
     <message>
         <location filename="../../qml/app/settings/ChannelOverview.qml" line="-67"/>
         <source>Channel Function</source>
-        <translation>Channel Function</translation>
+        <translation>Kanalfunktion</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Memory Used</source>
-        <translation>Memory Used</translation>
+        <translation>Speicher verwendet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extra Program used</source>
-        <translation>Extra Program used</translation>
+        <translation>Sonderprogramme verwendet</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Holiday</source>
-        <translation>Holiday</translation>
+        <translation>Ferien</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>External Input</source>
-        <translation>External Input</translation>
+        <translation>Externer Eingang</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Signaling To</source>
-        <translation>Signaling To</translation>
+        <translation>Signalisierung auf</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Service Interval</source>
-        <translation>Service Interval</translation>
+        <translation>Serviceintervall</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4220,7 +4225,7 @@ Einige Daten wurden nicht übertragen.</translation>
     <message>
         <location filename="../../qml/app/astro/OwnAstroTableRows.qml" line="+11"/>
         <source>Edit name</source>
-        <translation>Edit name</translation>
+        <translation>Name bearbeiten</translation>
     </message>
     <message>
         <location filename="../../qml/app/settings/SoWiAutomaticFill.qml" line="-38"/>
@@ -4677,7 +4682,7 @@ Anschlusscode: %3</translation>
     <message>
         <location line="+1"/>
         <source>locked</source>
-        <translation>locked</translation>
+        <translation>gesperrt</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -4700,12 +4705,12 @@ Anschlusscode: %3</translation>
     <message>
         <location line="+1"/>
         <source>File couldn&apos;t be written.</source>
-        <translation>File couldn&apos;t be written.</translation>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File doesn&apos;t exist.</source>
-        <translation>File doesn&apos;t exist.</translation>
+        <translation>Die Datei existiert nicht.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4733,14 +4738,14 @@ Anschlusscode: %3</translation>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
-        <translation>Led konnte nicht ausgeschaltet werden.</translation>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
+        <translation>LED konnte nicht ausgeschaltet werden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
-        <translation>Led konnte nicht eingeschaltet werden.</translation>
+        <source>LED konnte nicht eingeschaltet werden.</source>
+        <translation>LED konnte nicht eingeschaltet werden.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4931,8 +4936,8 @@ Anschlusscode: %3</translation>
     </message>
     <message>
         <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
-        <translation>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</translation>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
+        <translation>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</translation>
     </message>
     <message>
         <location filename="../../qml/app/views/SoftwareInfoView.qml" line="+14"/>
@@ -4940,7 +4945,7 @@ Anschlusscode: %3</translation>
         <translation>Software-Info</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>

@@ -682,7 +682,7 @@
         <translation>Διεύθυνση cloud</translation>
     </message>
     <message>
-        <location filename="../../qml/app/popups/CloudLoginPopup.qml" line="+52"/>
+        <location filename="../../qml/app/popups/CloudLoginPopup.qml" line="+59"/>
         <source>Über die Zorvik Cloud anmelden</source>
         <translation>Σύνδεση μέσω του Zorvik Cloud</translation>
     </message>
@@ -791,6 +791,11 @@
         <location line="+42"/>
         <source>SN: %1</source>
         <translation>SN: %1</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+20"/>
+        <source>Die Cloud ist nur über https erreichbar.</source>
+        <translation>Το cloud είναι προσβάσιμο μόνο μέσω https.</translation>
     </message>
 </context>
 <context>
@@ -1397,7 +1402,7 @@ Einige Daten wurden nicht übertragen.</source>
         <location line="+2"/>
         <source>Timer</source>
         <comment>Mode of the channel</comment>
-        <translation>Χρονοδιακόπτης</translation>
+        <translation>Χρονομετρητής</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1558,7 +1563,7 @@ Einige Daten wurden nicht übertragen.</source>
     <message>
         <location line="+7"/>
         <source>Timer</source>
-        <translation>Χρονοδιακόπτης</translation>
+        <translation>Χρονομετρητής</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -2161,7 +2166,7 @@ Einige Daten wurden nicht übertragen.</source>
 <context>
     <name>Generic</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-26"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-46"/>
         <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+140"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+320"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+104"/>
@@ -2171,7 +2176,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Διαγραφή</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+102"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+51"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+95"/>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+58"/>
@@ -2330,7 +2335,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Δεν ήταν δυνατή η αποθήκευση των αλλαγών: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Προεπισκόπηση εκτύπωσης</translation>
     </message>
@@ -2434,8 +2439,8 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
     <message>
         <location line="-4"/>
-        <source>Beenden Timer</source>
-        <translation>Τερματισμός χρονοδιακόπτη</translation>
+        <source>Timer beenden</source>
+        <translation>Τερματισμός χρονομετρητή</translation>
     </message>
     <message>
         <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+141"/>
@@ -2900,7 +2905,7 @@ Einige Daten wurden nicht übertragen.</source>
     <name>Global</name>
     <message>
         <location filename="../../qml/main.qml" line="+9"/>
-        <location filename="../../libs/core/src/languageservice.cpp" line="+77"/>
+        <location filename="../../libs/core/src/languageservice.cpp" line="+78"/>
         <source>LANGUAGE_NAME</source>
         <translation>Ελληνικά</translation>
     </message>
@@ -3083,7 +3088,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>UTC +12 ώ.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-218"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-231"/>
         <source>%1 Code(s) wurden entfernt!</source>
         <translation>
             <numerusform>Καταργήθηκε %1 κωδικός!</numerusform>
@@ -3137,7 +3142,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Λειτουργία εντοπισμού σφαλμάτων</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+41"/>
         <source>Software-Update Adresse</source>
         <translation>Διεύθυνση ενημέρωσης λογισμικού</translation>
     </message>
@@ -3166,7 +3171,7 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
+        <source>Relativ zu Ostern</source>
         <translation>Σε σχέση με το Πάσχα</translation>
     </message>
     <message>
@@ -3301,7 +3306,7 @@ Einige Daten wurden nicht übertragen.</source>
     <message>
         <location line="+9"/>
         <source>Projekt duplizieren</source>
-        <translation>Αντίγραφο έργου</translation>
+        <translation>Δημιουργία αντιγράφου έργου</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3506,7 +3511,7 @@ Einige Daten wurden nicht übertragen.</source>
     <message>
         <location line="+11"/>
         <source>Senden per E-Mail</source>
-        <translation>Αποστολή με email</translation>
+        <translation>Αποστολή μέσω ηλεκτρονικού ταχυδρομείου</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3556,7 +3561,7 @@ Einige Daten wurden nicht übertragen.</source>
     <message>
         <location line="+6"/>
         <source>Alles markieren</source>
-        <translation>Επισήμανση όλων</translation>
+        <translation>Επιλογή όλων</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3907,7 +3912,7 @@ Einige Daten wurden nicht übertragen.</source>
         <location line="+1"/>
         <source>Timer</source>
         <comment>Push button</comment>
-        <translation>Χρονοδιακόπτης</translation>
+        <translation>Χρονομετρητής</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4324,7 +4329,7 @@ Einige Daten wurden nicht übertragen.</source>
     <message>
         <location filename="../../qml/app/popups/DuplicateProjectPopUp.qml" line="+6"/>
         <source>Projekt duplizieren</source>
-        <translation>Αντίγραφο έργου</translation>
+        <translation>Δημιουργία αντιγράφου έργου</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4733,13 +4738,13 @@ SN: %2
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
         <translation>Δεν ήταν δυνατή η απενεργοποίηση της λυχνίας LED.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
+        <source>LED konnte nicht eingeschaltet werden.</source>
         <translation>Δεν ήταν δυνατή η ενεργοποίηση της λυχνίας LED.</translation>
     </message>
     <message>
@@ -4931,7 +4936,7 @@ SN: %2
     </message>
     <message>
         <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
         <translation>Χρησιμοποιήθηκαν οι ακόλουθες μονάδες Qt και εξωτερικές βιβλιοθήκες:</translation>
     </message>
     <message>
@@ -4940,7 +4945,7 @@ SN: %2
         <translation>Πληροφορίες λογισμικού</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>
@@ -4970,7 +4975,7 @@ SN: %2
     <message>
         <location line="+1"/>
         <source>Impulse über Mitternacht</source>
-        <translation>Παλμοί μετά τα μεσάνυχτα</translation>
+        <translation>Παλμοί που περνούν τα μεσάνυχτα</translation>
     </message>
     <message>
         <location line="+1"/>

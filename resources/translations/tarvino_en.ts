@@ -682,7 +682,7 @@
         <translation>Cloud address</translation>
     </message>
     <message>
-        <location filename="../../qml/app/popups/CloudLoginPopup.qml" line="+52"/>
+        <location filename="../../qml/app/popups/CloudLoginPopup.qml" line="+59"/>
         <source>Über die Zorvik Cloud anmelden</source>
         <translation>Sign in through the Zorvik Cloud</translation>
     </message>
@@ -791,6 +791,11 @@
         <location line="+42"/>
         <source>SN: %1</source>
         <translation>SN: %1</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+20"/>
+        <source>Die Cloud ist nur über https erreichbar.</source>
+        <translation>The cloud can only be reached over https.</translation>
     </message>
 </context>
 <context>
@@ -1855,7 +1860,7 @@ Some data were not transferred.</translation>
     <message>
         <location line="+16"/>
         <source>Schaltungen:</source>
-        <translation>Switchings:</translation>
+        <translation>Switching operations:</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -2161,7 +2166,7 @@ Some data were not transferred.</translation>
 <context>
     <name>Generic</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-26"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-46"/>
         <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+140"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+320"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+104"/>
@@ -2171,7 +2176,7 @@ Some data were not transferred.</translation>
         <translation>Delete</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+102"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+51"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+95"/>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+58"/>
@@ -2330,7 +2335,7 @@ Some data were not transferred.</translation>
         <translation>The changes could not be saved: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Print preview</translation>
     </message>
@@ -2434,7 +2439,7 @@ Some data were not transferred.</translation>
     </message>
     <message>
         <location line="-4"/>
-        <source>Beenden Timer</source>
+        <source>Timer beenden</source>
         <translation>End timer</translation>
     </message>
     <message>
@@ -2900,7 +2905,7 @@ Some data were not transferred.</translation>
     <name>Global</name>
     <message>
         <location filename="../../qml/main.qml" line="+9"/>
-        <location filename="../../libs/core/src/languageservice.cpp" line="+77"/>
+        <location filename="../../libs/core/src/languageservice.cpp" line="+78"/>
         <source>LANGUAGE_NAME</source>
         <translation>English</translation>
     </message>
@@ -3083,7 +3088,7 @@ Some data were not transferred.</translation>
         <translation>UTC +12:00</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-218"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-231"/>
         <source>%1 Code(s) wurden entfernt!</source>
         <translation>
             <numerusform>%1 code was removed!</numerusform>
@@ -3137,7 +3142,7 @@ Some data were not transferred.</translation>
         <translation>Debug mode</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+41"/>
         <source>Software-Update Adresse</source>
         <translation>Software update address</translation>
     </message>
@@ -3166,7 +3171,7 @@ Some data were not transferred.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
+        <source>Relativ zu Ostern</source>
         <translation>Relative to Easter</translation>
     </message>
     <message>
@@ -4733,13 +4738,13 @@ Connection code: %3</translation>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
         <translation>The LED could not be switched off.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
+        <source>LED konnte nicht eingeschaltet werden.</source>
         <translation>The LED could not be switched on.</translation>
     </message>
     <message>
@@ -4931,7 +4936,7 @@ Connection code: %3</translation>
     </message>
     <message>
         <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
         <translation>The following Qt modules and external libraries were used:</translation>
     </message>
     <message>
@@ -4940,7 +4945,7 @@ Connection code: %3</translation>
         <translation>Software info</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>

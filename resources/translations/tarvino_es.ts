@@ -682,7 +682,7 @@
         <translation>Dirección de la nube</translation>
     </message>
     <message>
-        <location filename="../../qml/app/popups/CloudLoginPopup.qml" line="+52"/>
+        <location filename="../../qml/app/popups/CloudLoginPopup.qml" line="+59"/>
         <source>Über die Zorvik Cloud anmelden</source>
         <translation>Iniciar sesión a través de Zorvik Cloud</translation>
     </message>
@@ -791,6 +791,11 @@
         <location line="+42"/>
         <source>SN: %1</source>
         <translation>SN: %1</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+20"/>
+        <source>Die Cloud ist nur über https erreichbar.</source>
+        <translation>La nube solo es accesible a través de https.</translation>
     </message>
 </context>
 <context>
@@ -1724,7 +1729,7 @@ Algunos datos no se han transferido.</translation>
     <message>
         <location line="+8"/>
         <source>Direkte Befehle</source>
-        <translation>Órdenes directas</translation>
+        <translation>Comandos directos</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2161,7 +2166,7 @@ Algunos datos no se han transferido.</translation>
 <context>
     <name>Generic</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-26"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-46"/>
         <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+140"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+320"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+104"/>
@@ -2171,7 +2176,7 @@ Algunos datos no se han transferido.</translation>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+102"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+51"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+95"/>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+58"/>
@@ -2330,7 +2335,7 @@ Algunos datos no se han transferido.</translation>
         <translation>No se han podido guardar los cambios: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Vista previa de impresión</translation>
     </message>
@@ -2434,7 +2439,7 @@ Algunos datos no se han transferido.</translation>
     </message>
     <message>
         <location line="-4"/>
-        <source>Beenden Timer</source>
+        <source>Timer beenden</source>
         <translation>Fin del temporizador</translation>
     </message>
     <message>
@@ -2900,7 +2905,7 @@ Algunos datos no se han transferido.</translation>
     <name>Global</name>
     <message>
         <location filename="../../qml/main.qml" line="+9"/>
-        <location filename="../../libs/core/src/languageservice.cpp" line="+77"/>
+        <location filename="../../libs/core/src/languageservice.cpp" line="+78"/>
         <source>LANGUAGE_NAME</source>
         <translation>Español</translation>
     </message>
@@ -3083,7 +3088,7 @@ Algunos datos no se han transferido.</translation>
         <translation>UTC +12 h</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-218"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-231"/>
         <source>%1 Code(s) wurden entfernt!</source>
         <translation>
             <numerusform>¡Se ha eliminado %1 código!</numerusform>
@@ -3137,7 +3142,7 @@ Algunos datos no se han transferido.</translation>
         <translation>Modo de depuración</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+41"/>
         <source>Software-Update Adresse</source>
         <translation>Dirección de actualización del software</translation>
     </message>
@@ -3166,7 +3171,7 @@ Algunos datos no se han transferido.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
+        <source>Relativ zu Ostern</source>
         <translation>Relativo a la Pascua</translation>
     </message>
     <message>
@@ -3321,7 +3326,7 @@ Algunos datos no se han transferido.</translation>
     <message>
         <location line="+19"/>
         <source>Direkte Befehle</source>
-        <translation>Órdenes directas</translation>
+        <translation>Comandos directos</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3501,7 +3506,7 @@ Algunos datos no se han transferido.</translation>
     <message>
         <location line="+5"/>
         <source>Direkte Befehle</source>
-        <translation>Órdenes directas</translation>
+        <translation>Comandos directos</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -3556,7 +3561,7 @@ Algunos datos no se han transferido.</translation>
     <message>
         <location line="+6"/>
         <source>Alles markieren</source>
-        <translation>Marcar todo</translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3678,7 +3683,7 @@ Algunos datos no se han transferido.</translation>
     <message>
         <location line="+6"/>
         <source>Direkte Befehle</source>
-        <translation>Órdenes directas</translation>
+        <translation>Comandos directos</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4733,13 +4738,13 @@ Código de conexión: %3</translation>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
         <translation>No se ha podido apagar el LED.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
+        <source>LED konnte nicht eingeschaltet werden.</source>
         <translation>No se ha podido encender el LED.</translation>
     </message>
     <message>
@@ -4931,7 +4936,7 @@ Código de conexión: %3</translation>
     </message>
     <message>
         <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
         <translation>Se han utilizado los siguientes módulos de Qt y bibliotecas externas:</translation>
     </message>
     <message>
@@ -4940,7 +4945,7 @@ Código de conexión: %3</translation>
         <translation>Información del software</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>
@@ -4970,7 +4975,7 @@ Código de conexión: %3</translation>
     <message>
         <location line="+1"/>
         <source>Impulse über Mitternacht</source>
-        <translation>Impulsos después de medianoche</translation>
+        <translation>Impulsos que cruzan la medianoche</translation>
     </message>
     <message>
         <location line="+1"/>

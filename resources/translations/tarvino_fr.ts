@@ -682,7 +682,7 @@
         <translation>Adresse du cloud</translation>
     </message>
     <message>
-        <location filename="../../qml/app/popups/CloudLoginPopup.qml" line="+52"/>
+        <location filename="../../qml/app/popups/CloudLoginPopup.qml" line="+59"/>
         <source>Über die Zorvik Cloud anmelden</source>
         <translation>Se connecter via le Zorvik Cloud</translation>
     </message>
@@ -694,7 +694,7 @@
     <message>
         <location line="+4"/>
         <source>E-Mail</source>
-        <translation>Courriel</translation>
+        <translation>Adresse e-mail</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -791,6 +791,11 @@
         <location line="+42"/>
         <source>SN: %1</source>
         <translation>SN: %1</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+20"/>
+        <source>Die Cloud ist nur über https erreichbar.</source>
+        <translation>Le cloud n&apos;est accessible que via https.</translation>
     </message>
 </context>
 <context>
@@ -1729,7 +1734,7 @@ Certaines données n&apos;ont pas été transférées.</translation>
     <message>
         <location line="+8"/>
         <source>E-Mail</source>
-        <translation>Courriel</translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1745,7 +1750,7 @@ Certaines données n&apos;ont pas été transférées.</translation>
         <location filename="../../app/report/projectdocument.cpp" line="+79"/>
         <source>Einstellungen Gerät</source>
         <comment>Tab title</comment>
-        <translation>Réglages de l&apos;appareil</translation>
+        <translation>Paramètres de l&apos;appareil</translation>
     </message>
     <message>
         <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+35"/>
@@ -1755,7 +1760,7 @@ Certaines données n&apos;ont pas été transférées.</translation>
     <message>
         <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="-98"/>
         <source>Einstellungen Gerät</source>
-        <translation>Réglages de l&apos;appareil</translation>
+        <translation>Paramètres de l&apos;appareil</translation>
     </message>
     <message>
         <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+66"/>
@@ -2062,7 +2067,7 @@ Certaines données n&apos;ont pas été transférées.</translation>
     <message>
         <location filename="../../qml/app/extraprograms/SonderProgramHolidays.qml" line="+33"/>
         <source>Ferien-Einstellung</source>
-        <translation>Réglage vacances</translation>
+        <translation>Paramètre des vacances</translation>
     </message>
     <message>
         <location filename="../../qml/app/switchtimes/datetable/DateRangeProvider.qml" line="+0"/>
@@ -2161,7 +2166,7 @@ Certaines données n&apos;ont pas été transférées.</translation>
 <context>
     <name>Generic</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-26"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-46"/>
         <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+140"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+320"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+104"/>
@@ -2171,7 +2176,7 @@ Certaines données n&apos;ont pas été transférées.</translation>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+102"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+51"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+95"/>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+58"/>
@@ -2330,7 +2335,7 @@ Certaines données n&apos;ont pas été transférées.</translation>
         <translation>Les modifications n&apos;ont pas pu être enregistrées : %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Aperçu avant impression</translation>
     </message>
@@ -2434,13 +2439,13 @@ Certaines données n&apos;ont pas été transférées.</translation>
     </message>
     <message>
         <location line="-4"/>
-        <source>Beenden Timer</source>
-        <translation>Fin minuterie</translation>
+        <source>Timer beenden</source>
+        <translation>Fin de la minuterie</translation>
     </message>
     <message>
         <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+141"/>
         <source>%1: %2/%3</source>
-        <translation>%1: %2/%3</translation>
+        <translation>%1 : %2/%3</translation>
     </message>
     <message>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-99"/>
@@ -2746,7 +2751,7 @@ Certaines données n&apos;ont pas été transférées.</translation>
     <message>
         <location filename="../../qml/app/views/ProjectSettingsView.qml" line="-23"/>
         <source>Projekt-Einstellungen</source>
-        <translation>Réglages du projet</translation>
+        <translation>Paramètres du projet</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="-123"/>
@@ -2900,7 +2905,7 @@ Certaines données n&apos;ont pas été transférées.</translation>
     <name>Global</name>
     <message>
         <location filename="../../qml/main.qml" line="+9"/>
-        <location filename="../../libs/core/src/languageservice.cpp" line="+77"/>
+        <location filename="../../libs/core/src/languageservice.cpp" line="+78"/>
         <source>LANGUAGE_NAME</source>
         <translation>Français</translation>
     </message>
@@ -3083,7 +3088,7 @@ Certaines données n&apos;ont pas été transférées.</translation>
         <translation>UTC +12 h</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-218"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-231"/>
         <source>%1 Code(s) wurden entfernt!</source>
         <translation>
             <numerusform>%1 code a été supprimé !</numerusform>
@@ -3137,7 +3142,7 @@ Certaines données n&apos;ont pas été transférées.</translation>
         <translation>Mode débogage</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+41"/>
         <source>Software-Update Adresse</source>
         <translation>Adresse de mise à jour du logiciel</translation>
     </message>
@@ -3166,7 +3171,7 @@ Certaines données n&apos;ont pas été transférées.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
+        <source>Relativ zu Ostern</source>
         <translation>Relatif à Pâques</translation>
     </message>
     <message>
@@ -3556,7 +3561,7 @@ Certaines données n&apos;ont pas été transférées.</translation>
     <message>
         <location line="+6"/>
         <source>Alles markieren</source>
-        <translation>Tout marquer</translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3576,7 +3581,7 @@ Certaines données n&apos;ont pas été transférées.</translation>
     <message>
         <location line="+5"/>
         <source>&amp;Projekteinstellungen...</source>
-        <translation>&amp;Réglages du projet...</translation>
+        <translation>&amp;Paramètres du projet...</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3596,7 +3601,7 @@ Certaines données n&apos;ont pas été transférées.</translation>
     <message>
         <location line="+4"/>
         <source>&amp;App-Einstellungen...</source>
-        <translation>Paramètres de l&apos;&amp;appli...</translation>
+        <translation>Paramètres de l&apos;&amp;application...</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4068,7 +4073,7 @@ Certaines données n&apos;ont pas été transférées.</translation>
     <message>
         <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="+15"/>
         <source>Einstellungen Kanal</source>
-        <translation>Réglages du canal</translation>
+        <translation>Paramètres du canal</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4733,13 +4738,13 @@ Code de connexion : %3</translation>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
         <translation>La LED n&apos;a pas pu être éteinte.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
+        <source>LED konnte nicht eingeschaltet werden.</source>
         <translation>La LED n&apos;a pas pu être allumée.</translation>
     </message>
     <message>
@@ -4838,7 +4843,7 @@ Code de connexion : %3</translation>
     <message>
         <location filename="../../qml/app/popups/ResetSettingsPopUp.qml" line="+18"/>
         <source>Reset-Einstellungen</source>
-        <translation>Réglages de réinitialisation</translation>
+        <translation>Paramètres de réinitialisation</translation>
     </message>
     <message>
         <location filename="../../qml/app/settings/ResetSettings.qml" line="-22"/>
@@ -4859,7 +4864,7 @@ Code de connexion : %3</translation>
     <message>
         <location line="+91"/>
         <source>Die Einstellungen des Geräts konnten nicht gelesen werden: %1</source>
-        <translation>Les réglages de l&apos;appareil n&apos;ont pas pu être lus : %1</translation>
+        <translation>Les paramètres de l&apos;appareil n&apos;ont pas pu être lus : %1</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -4869,7 +4874,7 @@ Code de connexion : %3</translation>
     <message>
         <location line="+45"/>
         <source>Die Einstellungen konnten nicht an das Gerät gesendet werden: %1</source>
-        <translation>Les réglages n&apos;ont pas pu être envoyés à l&apos;appareil : %1</translation>
+        <translation>Les paramètres n&apos;ont pas pu être envoyés à l&apos;appareil : %1</translation>
     </message>
 </context>
 <context>
@@ -4912,7 +4917,7 @@ Code de connexion : %3</translation>
     <message>
         <location line="+4"/>
         <source>E-Mail</source>
-        <translation>Courriel</translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -4931,7 +4936,7 @@ Code de connexion : %3</translation>
     </message>
     <message>
         <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
         <translation>Les modules Qt et bibliothèques externes suivants ont été utilisés :</translation>
     </message>
     <message>
@@ -4940,7 +4945,7 @@ Code de connexion : %3</translation>
         <translation>Infos logiciel</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>
@@ -4970,7 +4975,7 @@ Code de connexion : %3</translation>
     <message>
         <location line="+1"/>
         <source>Impulse über Mitternacht</source>
-        <translation>Impulsions après minuit</translation>
+        <translation>Impulsions à cheval sur minuit</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -682,7 +682,7 @@
         <translation>כתובת הענן</translation>
     </message>
     <message>
-        <location filename="../../qml/app/popups/CloudLoginPopup.qml" line="+52"/>
+        <location filename="../../qml/app/popups/CloudLoginPopup.qml" line="+59"/>
         <source>Über die Zorvik Cloud anmelden</source>
         <translation>התחברות דרך Zorvik Cloud</translation>
     </message>
@@ -791,6 +791,11 @@
         <location line="+42"/>
         <source>SN: %1</source>
         <translation>SN: %1</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+20"/>
+        <source>Die Cloud ist nur über https erreichbar.</source>
+        <translation>ניתן לגשת לענן רק דרך https.</translation>
     </message>
 </context>
 <context>
@@ -1164,7 +1169,7 @@ Einige Daten wurden nicht übertragen.</source>
         <location filename="../../qml/app/astro/AstroModeRow.qml" line="+25"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+245"/>
         <source>mm:ss</source>
-        <translation>דד:שש</translation>
+        <translation>דד:שנ</translation>
     </message>
     <message>
         <location filename="../../qml/app/switchtimes/datetable/DateSwitchLimit.qml" line="+48"/>
@@ -2161,7 +2166,7 @@ Einige Daten wurden nicht übertragen.</source>
 <context>
     <name>Generic</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-26"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-46"/>
         <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+140"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+320"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+104"/>
@@ -2171,7 +2176,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>מחיקה</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+102"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+51"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+95"/>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+58"/>
@@ -2330,7 +2335,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>לא ניתן היה לשמור את השינויים: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>תצוגה לפני הדפסה</translation>
     </message>
@@ -2434,7 +2439,7 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
     <message>
         <location line="-4"/>
-        <source>Beenden Timer</source>
+        <source>Timer beenden</source>
         <translation>סיום קוצב הזמן</translation>
     </message>
     <message>
@@ -2900,7 +2905,7 @@ Einige Daten wurden nicht übertragen.</source>
     <name>Global</name>
     <message>
         <location filename="../../qml/main.qml" line="+9"/>
-        <location filename="../../libs/core/src/languageservice.cpp" line="+77"/>
+        <location filename="../../libs/core/src/languageservice.cpp" line="+78"/>
         <source>LANGUAGE_NAME</source>
         <translation>עברית</translation>
     </message>
@@ -3083,7 +3088,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>UTC +12 ש&apos;</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-218"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-231"/>
         <source>%1 Code(s) wurden entfernt!</source>
         <translation>
             <numerusform>קוד %1 הוסר!</numerusform>
@@ -3137,7 +3142,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>מצב ניפוי שגיאות</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+41"/>
         <source>Software-Update Adresse</source>
         <translation>כתובת לעדכוני תוכנה</translation>
     </message>
@@ -3166,7 +3171,7 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
+        <source>Relativ zu Ostern</source>
         <translation>יחסית לפסחא</translation>
     </message>
     <message>
@@ -3556,7 +3561,7 @@ Einige Daten wurden nicht übertragen.</source>
     <message>
         <location line="+6"/>
         <source>Alles markieren</source>
-        <translation>סימון הכול</translation>
+        <translation>בחירת הכול</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4733,13 +4738,13 @@ SN: %2
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
         <translation>לא ניתן היה לכבות את נורית ה-LED.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
+        <source>LED konnte nicht eingeschaltet werden.</source>
         <translation>לא ניתן היה להדליק את נורית ה-LED.</translation>
     </message>
     <message>
@@ -4931,7 +4936,7 @@ SN: %2
     </message>
     <message>
         <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
         <translation>נעשה שימוש במודולי Qt ובספריות החיצוניות הבאים:</translation>
     </message>
     <message>
@@ -4940,7 +4945,7 @@ SN: %2
         <translation>מידע על התוכנה</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>

@@ -682,7 +682,7 @@
         <translation>Indirizzo cloud</translation>
     </message>
     <message>
-        <location filename="../../qml/app/popups/CloudLoginPopup.qml" line="+52"/>
+        <location filename="../../qml/app/popups/CloudLoginPopup.qml" line="+59"/>
         <source>Über die Zorvik Cloud anmelden</source>
         <translation>Accedi tramite Zorvik Cloud</translation>
     </message>
@@ -791,6 +791,11 @@
         <location line="+42"/>
         <source>SN: %1</source>
         <translation>SN: %1</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+20"/>
+        <source>Die Cloud ist nur über https erreichbar.</source>
+        <translation>Il cloud è raggiungibile solo tramite https.</translation>
     </message>
 </context>
 <context>
@@ -2161,7 +2166,7 @@ Alcuni dati non sono stati trasferiti.</translation>
 <context>
     <name>Generic</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-26"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-46"/>
         <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+140"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+320"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+104"/>
@@ -2171,7 +2176,7 @@ Alcuni dati non sono stati trasferiti.</translation>
         <translation>Elimina</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+102"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+51"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+95"/>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+58"/>
@@ -2330,7 +2335,7 @@ Alcuni dati non sono stati trasferiti.</translation>
         <translation>Impossibile salvare le modifiche: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Anteprima di stampa</translation>
     </message>
@@ -2434,8 +2439,8 @@ Alcuni dati non sono stati trasferiti.</translation>
     </message>
     <message>
         <location line="-4"/>
-        <source>Beenden Timer</source>
-        <translation>Fine temporizzatore</translation>
+        <source>Timer beenden</source>
+        <translation>Fine del temporizzatore</translation>
     </message>
     <message>
         <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+141"/>
@@ -2900,7 +2905,7 @@ Alcuni dati non sono stati trasferiti.</translation>
     <name>Global</name>
     <message>
         <location filename="../../qml/main.qml" line="+9"/>
-        <location filename="../../libs/core/src/languageservice.cpp" line="+77"/>
+        <location filename="../../libs/core/src/languageservice.cpp" line="+78"/>
         <source>LANGUAGE_NAME</source>
         <translation>Italiano</translation>
     </message>
@@ -3083,7 +3088,7 @@ Alcuni dati non sono stati trasferiti.</translation>
         <translation>UTC +12 h</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-218"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-231"/>
         <source>%1 Code(s) wurden entfernt!</source>
         <translation>
             <numerusform>%1 codice è stato rimosso!</numerusform>
@@ -3137,7 +3142,7 @@ Alcuni dati non sono stati trasferiti.</translation>
         <translation>Modalità debug</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+41"/>
         <source>Software-Update Adresse</source>
         <translation>Indirizzo di aggiornamento software</translation>
     </message>
@@ -3166,7 +3171,7 @@ Alcuni dati non sono stati trasferiti.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
+        <source>Relativ zu Ostern</source>
         <translation>Relativo alla Pasqua</translation>
     </message>
     <message>
@@ -4733,13 +4738,13 @@ Codice di connessione: %3</translation>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
         <translation>Impossibile spegnere il LED.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
+        <source>LED konnte nicht eingeschaltet werden.</source>
         <translation>Impossibile accendere il LED.</translation>
     </message>
     <message>
@@ -4931,7 +4936,7 @@ Codice di connessione: %3</translation>
     </message>
     <message>
         <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
         <translation>Sono stati utilizzati i seguenti moduli Qt e librerie esterne:</translation>
     </message>
     <message>
@@ -4940,7 +4945,7 @@ Codice di connessione: %3</translation>
         <translation>Info software</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>

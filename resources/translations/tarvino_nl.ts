@@ -682,7 +682,7 @@
         <translation>Cloudadres</translation>
     </message>
     <message>
-        <location filename="../../qml/app/popups/CloudLoginPopup.qml" line="+52"/>
+        <location filename="../../qml/app/popups/CloudLoginPopup.qml" line="+59"/>
         <source>Über die Zorvik Cloud anmelden</source>
         <translation>Aanmelden via de Zorvik Cloud</translation>
     </message>
@@ -791,6 +791,11 @@
         <location line="+42"/>
         <source>SN: %1</source>
         <translation>SN: %1</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+20"/>
+        <source>Die Cloud ist nur über https erreichbar.</source>
+        <translation>De cloud is alleen bereikbaar via https.</translation>
     </message>
 </context>
 <context>
@@ -1719,7 +1724,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
     <message>
         <location line="+8"/>
         <source>Programm TARVINO rix2/rix3</source>
-        <translation>Programma TARVINO rix2/rix3</translation>
+        <translation>TARVINO rix2/rix3 programmeren</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1729,7 +1734,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
     <message>
         <location line="+8"/>
         <source>E-Mail</source>
-        <translation>E-mailadres</translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2161,7 +2166,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
 <context>
     <name>Generic</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-26"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-46"/>
         <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+140"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+320"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+104"/>
@@ -2171,7 +2176,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+102"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+51"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+95"/>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+58"/>
@@ -2330,7 +2335,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>De wijzigingen konden niet worden opgeslagen: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Afdrukvoorbeeld</translation>
     </message>
@@ -2434,7 +2439,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
     </message>
     <message>
         <location line="-4"/>
-        <source>Beenden Timer</source>
+        <source>Timer beenden</source>
         <translation>Timer beëindigen</translation>
     </message>
     <message>
@@ -2822,62 +2827,62 @@ Sommige gegevens zijn niet overgedragen.</translation>
     <message>
         <location filename="../../app/report/yearlyastrodocument.cpp" line="-48"/>
         <source>Januar</source>
-        <translation>Januari</translation>
+        <translation>januari</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Februar</source>
-        <translation>Februari</translation>
+        <translation>februari</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>März</source>
-        <translation>Maart</translation>
+        <translation>maart</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>April</source>
-        <translation>April</translation>
+        <translation>april</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mai</source>
-        <translation>Mei</translation>
+        <translation>mei</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Juni</source>
-        <translation>Juni</translation>
+        <translation>juni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Juli</source>
-        <translation>Juli</translation>
+        <translation>juli</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>August</source>
-        <translation>Augustus</translation>
+        <translation>augustus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>September</source>
-        <translation>September</translation>
+        <translation>september</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Oktober</source>
-        <translation>Oktober</translation>
+        <translation>oktober</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>November</source>
-        <translation>November</translation>
+        <translation>november</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dezember</source>
-        <translation>December</translation>
+        <translation>december</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroSettingsView.qml" line="-135"/>
@@ -2900,7 +2905,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
     <name>Global</name>
     <message>
         <location filename="../../qml/main.qml" line="+9"/>
-        <location filename="../../libs/core/src/languageservice.cpp" line="+77"/>
+        <location filename="../../libs/core/src/languageservice.cpp" line="+78"/>
         <source>LANGUAGE_NAME</source>
         <translation>Nederlands</translation>
     </message>
@@ -3083,7 +3088,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>UTC +12 u</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-218"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-231"/>
         <source>%1 Code(s) wurden entfernt!</source>
         <translation>
             <numerusform>%1 code is verwijderd!</numerusform>
@@ -3137,7 +3142,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>Foutopsporingsmodus</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+41"/>
         <source>Software-Update Adresse</source>
         <translation>Adres voor software-updates</translation>
     </message>
@@ -3166,7 +3171,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
+        <source>Relativ zu Ostern</source>
         <translation>Ten opzichte van Pasen</translation>
     </message>
     <message>
@@ -3496,7 +3501,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
     <message>
         <location line="+6"/>
         <source>Programm TARVINO rix2/rix3</source>
-        <translation>Programma TARVINO rix2/rix3</translation>
+        <translation>TARVINO rix2/rix3 programmeren</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3556,7 +3561,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
     <message>
         <location line="+6"/>
         <source>Alles markieren</source>
-        <translation>Alles markeren</translation>
+        <translation>Alles selecteren</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3601,12 +3606,12 @@ Sommige gegevens zijn niet overgedragen.</translation>
     <message>
         <location line="+6"/>
         <source>Hilfe</source>
-        <translation>Hulp</translation>
+        <translation>Help</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Hilfe</source>
-        <translation>&amp;Hulp</translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3937,13 +3942,13 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <location line="+5"/>
         <source>Nicht nachschaltbar</source>
         <comment>Staircase light</comment>
-        <translation>Niet nastelbaar</translation>
+        <translation>Niet herstartbaar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nachschaltbar</source>
         <comment>Staircase light</comment>
-        <translation>Nastelbaar</translation>
+        <translation>Herstartbaar</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -4589,7 +4594,7 @@ Verbindingscode: %3</translation>
     <message>
         <location line="+7"/>
         <source>Datum/Uhrzeit-Synchronisation</source>
-        <translation>Datum/tijd-synchronisatie</translation>
+        <translation>Datum-/tijdsynchronisatie</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4733,13 +4738,13 @@ Verbindingscode: %3</translation>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
         <translation>De led kon niet worden uitgeschakeld.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
+        <source>LED konnte nicht eingeschaltet werden.</source>
         <translation>De led kon niet worden ingeschakeld.</translation>
     </message>
     <message>
@@ -4931,7 +4936,7 @@ Verbindingscode: %3</translation>
     </message>
     <message>
         <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
         <translation>De volgende Qt-modules en externe bibliotheken zijn gebruikt:</translation>
     </message>
     <message>
@@ -4940,7 +4945,7 @@ Verbindingscode: %3</translation>
         <translation>Software-info</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>

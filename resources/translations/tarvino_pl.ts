@@ -683,7 +683,7 @@
         <translation>Adres chmury</translation>
     </message>
     <message>
-        <location filename="../../qml/app/popups/CloudLoginPopup.qml" line="+52"/>
+        <location filename="../../qml/app/popups/CloudLoginPopup.qml" line="+59"/>
         <source>Über die Zorvik Cloud anmelden</source>
         <translation>Zaloguj się przez Zorvik Cloud</translation>
     </message>
@@ -792,6 +792,11 @@
         <location line="+42"/>
         <source>SN: %1</source>
         <translation>SN: %1</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+20"/>
+        <source>Die Cloud ist nur über https erreichbar.</source>
+        <translation>Chmura jest dostępna tylko przez https.</translation>
     </message>
 </context>
 <context>
@@ -1734,7 +1739,7 @@ Niektóre dane nie zostały przesłane.</translation>
     <message>
         <location line="+8"/>
         <source>E-Mail</source>
-        <translation>Adres e-mail</translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2166,7 +2171,7 @@ Niektóre dane nie zostały przesłane.</translation>
 <context>
     <name>Generic</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-26"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-46"/>
         <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+140"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+320"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+104"/>
@@ -2176,7 +2181,7 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Usuń</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+102"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+51"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+95"/>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+58"/>
@@ -2335,7 +2340,7 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Nie udało się zapisać zmian: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Podgląd wydruku</translation>
     </message>
@@ -2439,7 +2444,7 @@ Niektóre dane nie zostały przesłane.</translation>
     </message>
     <message>
         <location line="-4"/>
-        <source>Beenden Timer</source>
+        <source>Timer beenden</source>
         <translation>Zakończ minutnik</translation>
     </message>
     <message>
@@ -2905,7 +2910,7 @@ Niektóre dane nie zostały przesłane.</translation>
     <name>Global</name>
     <message>
         <location filename="../../qml/main.qml" line="+9"/>
-        <location filename="../../libs/core/src/languageservice.cpp" line="+77"/>
+        <location filename="../../libs/core/src/languageservice.cpp" line="+78"/>
         <source>LANGUAGE_NAME</source>
         <translation>Polski</translation>
     </message>
@@ -3088,7 +3093,7 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>UTC +12 godz.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-218"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-231"/>
         <source>%1 Code(s) wurden entfernt!</source>
         <translation>
             <numerusform>Usunięto %1 kod!</numerusform>
@@ -3143,7 +3148,7 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Tryb debugowania</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+41"/>
         <source>Software-Update Adresse</source>
         <translation>Adres aktualizacji oprogramowania</translation>
     </message>
@@ -3172,7 +3177,7 @@ Niektóre dane nie zostały przesłane.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
+        <source>Relativ zu Ostern</source>
         <translation>Względem Wielkanocy</translation>
     </message>
     <message>
@@ -4742,13 +4747,13 @@ Kod połączenia: %3</translation>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
         <translation>Nie udało się wyłączyć diody LED.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
+        <source>LED konnte nicht eingeschaltet werden.</source>
         <translation>Nie udało się włączyć diody LED.</translation>
     </message>
     <message>
@@ -4940,7 +4945,7 @@ Kod połączenia: %3</translation>
     </message>
     <message>
         <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
         <translation>Wykorzystano następujące moduły Qt i biblioteki zewnętrzne:</translation>
     </message>
     <message>
@@ -4949,7 +4954,7 @@ Kod połączenia: %3</translation>
         <translation>Informacje o oprogramowaniu</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>
@@ -4979,7 +4984,7 @@ Kod połączenia: %3</translation>
     <message>
         <location line="+1"/>
         <source>Impulse über Mitternacht</source>
-        <translation>Impulsy przez północ</translation>
+        <translation>Impulsy przechodzące przez północ</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -683,7 +683,7 @@
         <translation>Адрес облака</translation>
     </message>
     <message>
-        <location filename="../../qml/app/popups/CloudLoginPopup.qml" line="+52"/>
+        <location filename="../../qml/app/popups/CloudLoginPopup.qml" line="+59"/>
         <source>Über die Zorvik Cloud anmelden</source>
         <translation>Войти через Zorvik Cloud</translation>
     </message>
@@ -792,6 +792,11 @@
         <location line="+42"/>
         <source>SN: %1</source>
         <translation>SN: %1</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+20"/>
+        <source>Die Cloud ist nur über https erreichbar.</source>
+        <translation>Облако доступно только по https.</translation>
     </message>
 </context>
 <context>
@@ -1240,17 +1245,17 @@ Einige Daten wurden nicht übertragen.</source>
     <message>
         <location filename="../../platform/devices/src/deviceservice.cpp" line="+108"/>
         <source>Wochenschaltuhr</source>
-        <translation>Недельный таймер</translation>
+        <translation>Недельное реле времени</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jahresschaltuhr</source>
-        <translation>Годовой таймер</translation>
+        <translation>Годовое реле времени</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Astro-Schaltuhr</source>
-        <translation>Астрономический таймер</translation>
+        <translation>Астрономическое реле времени</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1288,7 +1293,7 @@ Einige Daten wurden nicht übertragen.</source>
     <message>
         <location line="+1"/>
         <source>Uhrentyp</source>
-        <translation>Тип таймера</translation>
+        <translation>Тип реле времени</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2166,7 +2171,7 @@ Einige Daten wurden nicht übertragen.</source>
 <context>
     <name>Generic</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-26"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-46"/>
         <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+140"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+320"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+104"/>
@@ -2176,7 +2181,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Удалить</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+102"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+51"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+95"/>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+58"/>
@@ -2335,7 +2340,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Не удалось сохранить изменения: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Предварительный просмотр</translation>
     </message>
@@ -2439,7 +2444,7 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
     <message>
         <location line="-4"/>
-        <source>Beenden Timer</source>
+        <source>Timer beenden</source>
         <translation>Завершить таймер</translation>
     </message>
     <message>
@@ -2657,7 +2662,7 @@ Einige Daten wurden nicht übertragen.</source>
     <message>
         <location line="+3"/>
         <source>Sortieren</source>
-        <translation>Сортировка</translation>
+        <translation>Сортировать</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -2905,7 +2910,7 @@ Einige Daten wurden nicht übertragen.</source>
     <name>Global</name>
     <message>
         <location filename="../../qml/main.qml" line="+9"/>
-        <location filename="../../libs/core/src/languageservice.cpp" line="+77"/>
+        <location filename="../../libs/core/src/languageservice.cpp" line="+78"/>
         <source>LANGUAGE_NAME</source>
         <translation>Русский</translation>
     </message>
@@ -3088,7 +3093,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>UTC +12 ч</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-218"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-231"/>
         <source>%1 Code(s) wurden entfernt!</source>
         <translation>
             <numerusform>Удалён %1 код!</numerusform>
@@ -3143,7 +3148,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Режим отладки</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+41"/>
         <source>Software-Update Adresse</source>
         <translation>Адрес обновления ПО</translation>
     </message>
@@ -3172,7 +3177,7 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
+        <source>Relativ zu Ostern</source>
         <translation>Относительно Пасхи</translation>
     </message>
     <message>
@@ -3322,7 +3327,7 @@ Einige Daten wurden nicht übertragen.</source>
     <message>
         <location line="+11"/>
         <source>Projekt exportieren</source>
-        <translation>Экспорт проекта</translation>
+        <translation>Экспортировать проект</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -3562,7 +3567,7 @@ Einige Daten wurden nicht übertragen.</source>
     <message>
         <location line="+6"/>
         <source>Alles markieren</source>
-        <translation>Выделить всё</translation>
+        <translation>Выделить все</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3572,7 +3577,7 @@ Einige Daten wurden nicht übertragen.</source>
     <message>
         <location line="+13"/>
         <source>Sortieren...</source>
-        <translation>Сортировка...</translation>
+        <translation>Сортировать...</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3695,7 +3700,7 @@ Einige Daten wurden nicht übertragen.</source>
         <location filename="../../qml/app/settings/SettingsProvider.qml" line="-128"/>
         <location filename="../../app/switchprogram/channeloverviewmodel.cpp" line="-7"/>
         <source>Zeitschaltprogramm</source>
-        <translation>Программа таймера</translation>
+        <translation>Программа реле времени</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4592,7 +4597,7 @@ SN: %2
     <message>
         <location line="+5"/>
         <source>Bitte wählen Sie aus, welche Daten beim Verbinden mit Uhren synchronisiert werden sollen</source>
-        <translation>Выберите, какие данные синхронизировать при подключении к таймерам</translation>
+        <translation>Выберите, какие данные синхронизировать при подключении к реле времени</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -4742,13 +4747,13 @@ SN: %2
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
         <translation>Не удалось выключить светодиод.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
+        <source>LED konnte nicht eingeschaltet werden.</source>
         <translation>Не удалось включить светодиод.</translation>
     </message>
     <message>
@@ -4940,7 +4945,7 @@ SN: %2
     </message>
     <message>
         <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
         <translation>Использованы следующие модули Qt и внешние библиотеки:</translation>
     </message>
     <message>
@@ -4949,7 +4954,7 @@ SN: %2
         <translation>О программе</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>
@@ -4979,7 +4984,7 @@ SN: %2
     <message>
         <location line="+1"/>
         <source>Impulse über Mitternacht</source>
-        <translation>Импульсы через полночь</translation>
+        <translation>Импульсы, переходящие через полночь</translation>
     </message>
     <message>
         <location line="+1"/>

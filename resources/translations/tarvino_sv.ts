@@ -682,7 +682,7 @@
         <translation>Molnadress</translation>
     </message>
     <message>
-        <location filename="../../qml/app/popups/CloudLoginPopup.qml" line="+52"/>
+        <location filename="../../qml/app/popups/CloudLoginPopup.qml" line="+59"/>
         <source>Über die Zorvik Cloud anmelden</source>
         <translation>Logga in via Zorvik Cloud</translation>
     </message>
@@ -791,6 +791,11 @@
         <location line="+42"/>
         <source>SN: %1</source>
         <translation>SN: %1</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+20"/>
+        <source>Die Cloud ist nur über https erreichbar.</source>
+        <translation>Molnet kan bara nås via https.</translation>
     </message>
 </context>
 <context>
@@ -2161,7 +2166,7 @@ Vissa data överfördes inte.</translation>
 <context>
     <name>Generic</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-26"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-46"/>
         <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+140"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+320"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+104"/>
@@ -2171,7 +2176,7 @@ Vissa data överfördes inte.</translation>
         <translation>Ta bort</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+102"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+51"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+95"/>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+58"/>
@@ -2330,7 +2335,7 @@ Vissa data överfördes inte.</translation>
         <translation>Ändringarna kunde inte sparas: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Förhandsgranska utskrift</translation>
     </message>
@@ -2434,7 +2439,7 @@ Vissa data överfördes inte.</translation>
     </message>
     <message>
         <location line="-4"/>
-        <source>Beenden Timer</source>
+        <source>Timer beenden</source>
         <translation>Avsluta timer</translation>
     </message>
     <message>
@@ -2900,7 +2905,7 @@ Vissa data överfördes inte.</translation>
     <name>Global</name>
     <message>
         <location filename="../../qml/main.qml" line="+9"/>
-        <location filename="../../libs/core/src/languageservice.cpp" line="+77"/>
+        <location filename="../../libs/core/src/languageservice.cpp" line="+78"/>
         <source>LANGUAGE_NAME</source>
         <translation>Svenska</translation>
     </message>
@@ -3083,7 +3088,7 @@ Vissa data överfördes inte.</translation>
         <translation>UTC +12 tim</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-218"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-231"/>
         <source>%1 Code(s) wurden entfernt!</source>
         <translation>
             <numerusform>%1 kod har tagits bort!</numerusform>
@@ -3137,7 +3142,7 @@ Vissa data överfördes inte.</translation>
         <translation>Felsökningsläge</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+41"/>
         <source>Software-Update Adresse</source>
         <translation>Adress för programuppdatering</translation>
     </message>
@@ -3166,7 +3171,7 @@ Vissa data överfördes inte.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
+        <source>Relativ zu Ostern</source>
         <translation>Relativt till påsk</translation>
     </message>
     <message>
@@ -3556,7 +3561,7 @@ Vissa data överfördes inte.</translation>
     <message>
         <location line="+6"/>
         <source>Alles markieren</source>
-        <translation>Markera allt</translation>
+        <translation>Markera alla</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3611,7 +3616,7 @@ Vissa data överfördes inte.</translation>
     <message>
         <location line="+5"/>
         <source>&amp;Software-Infos</source>
-        <translation>P&amp;roginfo</translation>
+        <translation>P&amp;rograminfo</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4733,13 +4738,13 @@ Anslutningskod: %3</translation>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
         <translation>Lysdioden kunde inte släckas.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
+        <source>LED konnte nicht eingeschaltet werden.</source>
         <translation>Lysdioden kunde inte tändas.</translation>
     </message>
     <message>
@@ -4931,7 +4936,7 @@ Anslutningskod: %3</translation>
     </message>
     <message>
         <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
         <translation>Följande Qt-moduler och externa bibliotek har använts:</translation>
     </message>
     <message>
@@ -4940,7 +4945,7 @@ Anslutningskod: %3</translation>
         <translation>Programinfo</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>

@@ -681,7 +681,7 @@
         <translation>Bulut adresi</translation>
     </message>
     <message>
-        <location filename="../../qml/app/popups/CloudLoginPopup.qml" line="+52"/>
+        <location filename="../../qml/app/popups/CloudLoginPopup.qml" line="+59"/>
         <source>Über die Zorvik Cloud anmelden</source>
         <translation>Zorvik Cloud ile oturum aç</translation>
     </message>
@@ -790,6 +790,11 @@
         <location line="+42"/>
         <source>SN: %1</source>
         <translation>SN: %1</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+20"/>
+        <source>Die Cloud ist nur über https erreichbar.</source>
+        <translation>Buluta yalnızca https üzerinden erişilebilir.</translation>
     </message>
 </context>
 <context>
@@ -2156,7 +2161,7 @@ Bazı veriler aktarılmadı.</translation>
 <context>
     <name>Generic</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-26"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-46"/>
         <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+140"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+320"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+104"/>
@@ -2166,7 +2171,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Sil</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+102"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+51"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+95"/>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+58"/>
@@ -2325,7 +2330,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Değişiklikler kaydedilemedi: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+131"/>
         <source>Druckvorschau</source>
         <translation>Baskı önizleme</translation>
     </message>
@@ -2429,7 +2434,7 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location line="-4"/>
-        <source>Beenden Timer</source>
+        <source>Timer beenden</source>
         <translation>Zamanlayıcıyı bitir</translation>
     </message>
     <message>
@@ -2895,7 +2900,7 @@ Bazı veriler aktarılmadı.</translation>
     <name>Global</name>
     <message>
         <location filename="../../qml/main.qml" line="+9"/>
-        <location filename="../../libs/core/src/languageservice.cpp" line="+77"/>
+        <location filename="../../libs/core/src/languageservice.cpp" line="+78"/>
         <source>LANGUAGE_NAME</source>
         <translation>Türkçe</translation>
     </message>
@@ -3078,7 +3083,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>UTC +12 sa</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-218"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-231"/>
         <source>%1 Code(s) wurden entfernt!</source>
         <translation>
             <numerusform>%1 kod kaldırıldı!</numerusform>
@@ -3131,7 +3136,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Hata ayıklama modu</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+41"/>
         <source>Software-Update Adresse</source>
         <translation>Yazılım güncelleme adresi</translation>
     </message>
@@ -3160,7 +3165,7 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
+        <source>Relativ zu Ostern</source>
         <translation>Paskalyaya göre</translation>
     </message>
     <message>
@@ -3550,7 +3555,7 @@ Bazı veriler aktarılmadı.</translation>
     <message>
         <location line="+6"/>
         <source>Alles markieren</source>
-        <translation>Tümünü işaretle</translation>
+        <translation>Tümünü seç</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4724,13 +4729,13 @@ Bağlantı kodu: %3</translation>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
         <translation>LED kapatılamadı.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
+        <source>LED konnte nicht eingeschaltet werden.</source>
         <translation>LED açılamadı.</translation>
     </message>
     <message>
@@ -4922,7 +4927,7 @@ Bağlantı kodu: %3</translation>
     </message>
     <message>
         <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
         <translation>Aşağıdaki Qt modülleri ve harici kitaplıklar kullanılmıştır:</translation>
     </message>
     <message>
@@ -4931,7 +4936,7 @@ Bağlantı kodu: %3</translation>
         <translation>Yazılım bilgisi</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-140"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>

@@ -3,6 +3,7 @@
 // "<view>-<language>.png" (single items as "<item>.png"). Fails when a scene logs a QML
 // warning. Run it under an X display with the xcb platform.
 #include <QApplication>
+#include <algorithm>
 #include <QDir>
 #include <QImage>
 #include <QJsonObject>
@@ -13,6 +14,8 @@
 #include <QTextStream>
 
 #include <QLocalSocket>
+#include <QMenu>
+#include <QMenuBar>
 
 #include <ble/bleservice.h>
 #include <ble/simulatedbackend.h>
@@ -928,6 +931,31 @@ bool photographMainWindowLanguages(ViewHarness& harness, QQuickWindow*, const QD
     return saved;
 }
 
+// The Edit menu of the main window in French, opened from the menu bar over an open project.
+bool photographEditMenu(ViewHarness& harness, QQuickWindow* shown, const QDir& output)
+{
+    MainController& main = MainController::instance();
+    if (!harness.setLanguage(QStringLiteral("fr")) || !main.createProject(102, QStringLiteral("Bureaux Nord"))
+        || !showView(harness, shown, 2))
+        return false;
+    core::CustomQMainWindow* window = core::WindowLayout::instance()->mainWindow();
+    const QString title = QCoreApplication::translate("Menus", "Bearbeiten");
+    const QList<QAction*> actions = window->menuBar()->actions();
+    const auto edit = std::find_if(actions.cbegin(), actions.cend(), [&](QAction* a) { return a->text() == title; });
+    if (edit == actions.cend() || !(*edit)->menu())
+        return false;
+    window->raise();
+    window->activateWindow();
+    QTest::qWait(300);
+    window->menuBar()->setActiveAction(*edit);
+    QTest::qWait(500);
+    const QRect area = window->frameGeometry().united((*edit)->menu()->geometry());
+    const QImage image = window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    (*edit)->menu()->close();
+    main.closeProject();
+    return save(image, output.filePath(QStringLiteral("edit-menu-fr.png")));
+}
+
 // Names a scene that failed, so a run that ends with 1 says where.
 bool reported(const char* scene, bool saved)
 {
@@ -977,6 +1005,7 @@ int main(int argc, char* argv[])
     bool saved = true;
     saved &= run("photographComponents", photographComponents, output);
     saved &= run("photographMainWindowLanguages", photographMainWindowLanguages, output);
+    saved &= run("photographEditMenu", photographEditMenu, output);
     saved &= run("photographShellViews", photographShellViews, output);
     saved &= run("photographDeviceScan", photographDeviceScan, output);
     saved &= run("photographProjectAndCloudViews", photographProjectAndCloudViews, output);

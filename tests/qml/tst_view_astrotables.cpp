@@ -154,7 +154,7 @@ private slots:
         QVERIFY(!item(QStringLiteral("ownTableNameText")));
         QVERIFY(harness->click(box));
         QVERIFY(astro()->astroTableEnabled());
-        QCOMPARE(ViewHarness::text(item(QStringLiteral("ownTableNameText"))), QStringLiteral("Edit name"));
+        QCOMPARE(ViewHarness::text(item(QStringLiteral("ownTableNameText"))), QStringLiteral("Name bearbeiten"));
         table()->setName(QStringLiteral("HOF"));
         QCOMPARE(ViewHarness::text(item(QStringLiteral("ownTableNameText"))), QStringLiteral("HOF"));
         QVERIFY(harness->click(box));
@@ -397,7 +397,7 @@ private slots:
         QVERIFY(!item(QStringLiteral("overlap_1")));
         retype(child(item(QStringLiteral("offsetEnd_1")), QStringLiteral("dateField")), QStringLiteral("2802"));
         QVERIFY(ViewHarness::waitFor([this] { return item(QStringLiteral("overlap_1")); }));
-        QCOMPARE(ViewHarness::text(item(QStringLiteral("overlap_1"))), QStringLiteral("Overlap not permitted"));
+        QCOMPARE(ViewHarness::text(item(QStringLiteral("overlap_1"))), QStringLiteral("Überschneidung nicht zulässig"));
         QVERIFY(!ok->isEnabled());
         QCOMPARE(ViewHarness::text(item(QStringLiteral("offsetStart_2"))), QStringLiteral("29.02"));
         retype(child(item(QStringLiteral("offsetEnd_1")), QStringLiteral("dateField")), QStringLiteral("3006"));

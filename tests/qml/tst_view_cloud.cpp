@@ -253,8 +253,58 @@ private slots:
         QVERIFY(ViewHarness::waitFor([this] { return m_server.state().value(QLatin1String("logouts")).toInt() == 1; }));
     }
 
+    // Escape in the middle of a login ends it: no request goes on, nothing is remembered and
+    // no session stays open.
+    void closingTheLoginEndsIt_data()
+    {
+        QTest::addColumn<QString>("runningEndpoint");
+        QTest::newRow("login") << "login";
+        QTest::newRow("gateway list") << "gateways";
+    }
+    void closingTheLoginEndsIt()
+    {
+        QFETCH(QString, runningEndpoint);
+        mainCloud()->setCloudUsername(QString());
+        mainCloud()->setCloudPassword(QString());
+        QVERIFY(m_server.script(runningEndpoint, 0, {}, 1.5));
+        QVERIFY(openCloudLogin());
+        QQuickItem* remember = m_harness->find(QStringLiteral("cloudRememberBox"));
+        QVERIFY(m_harness->click(remember));
+        QVERIFY(remember->property("checked").toBool());
+        login(CloudUser, CloudPassword);
+        QVERIFY(ViewHarness::waitFor([&] { return m_server.requestCount(runningEndpoint) == 1; }));
+        QVERIFY(mainCloud()->busy());
+
+        m_harness->key(Qt::Key_Escape);
+        QVERIFY(ViewHarness::waitFor([this] { return m_harness->openPopups().isEmpty(); }));
+        QVERIFY(!mainCloud()->busy());
+        QVERIFY(!network::NetworkService::m_instance->isCloudConnected());
+        QVERIFY(ViewHarness::waitFor([&] { return m_server.answerCount(runningEndpoint) == 1; }));
+        QTest::qWait(200);
+        QVERIFY(m_harness->openPopups().isEmpty());
+        QVERIFY(m_harness->dialogs().isEmpty());
+        QCOMPARE(mainCloud()->cloudUsername(), QString());
+        QCOMPARE(mainCloud()->cloudPassword(), QString());
+        QVERIFY(!network::NetworkService::m_instance->isCloudConnected());
+        const int logouts = runningEndpoint == QLatin1String("gateways") ? 1 : 0;
+        QVERIFY(ViewHarness::waitFor([&] { return m_server.state().value(QLatin1String("logouts")).toInt() == logouts; }));
+    }
+
+    void theCloudAddressIsAHiddenSetting_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("host and path") << "cloud.example.org/app"
+                                       << "cloud.example.org/app";
+        QTest::newRow("with https") << "https://cloud.example.org/app"
+                                    << "cloud.example.org/app";
+        // Refused, with a message in the row; the cloud keeps its address.
+        QTest::newRow("with http") << "http://cloud.example.org/app" << QString();
+    }
     void theCloudAddressIsAHiddenSetting()
     {
+        QFETCH(QString, typed);
+        QFETCH(QString, address);
         network::NetworkService* network = network::NetworkService::m_instance;
         const QString kept = network->cloudAddress();
         QVERIFY(m_harness->triggerMenuAction(QStringLiteral("&App-Einstellungen...")));
@@ -270,9 +320,13 @@ private slots:
         QQuickItem* field = m_harness->find(QStringLiteral("cloudAddressField"));
         QVERIFY(field);
         QCOMPARE(ViewHarness::text(field), kept);
-        replaceText(field, QStringLiteral("cloud.example.org/app"));
+        QVERIFY(!m_harness->find(QStringLiteral("cloudAddressMessage")));
+        replaceText(field, typed);
+        const bool refused = address.isEmpty();
+        QCOMPARE(shownText(QStringLiteral("cloudAddressMessage")),
+                 refused ? QStringLiteral("Die Cloud ist nur über https erreichbar.") : QString());
         QVERIFY(m_harness->click(m_harness->find(QStringLiteral("okSettingsButton"))));
-        QCOMPARE(network->cloudAddress(), QStringLiteral("cloud.example.org/app"));
+        QCOMPARE(network->cloudAddress(), refused ? kept : address);
         QVERIFY(ViewHarness::waitFor([this] { return m_harness->dialogs().isEmpty(); }));
         network->setCloudAddress(kept);
     }

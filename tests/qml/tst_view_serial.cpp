@@ -142,7 +142,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("empty memory") << "empty" << "Programm kann nicht gelesen werden. Leerer Flash.";
         QTest::newRow("silent device") << "silent" << "Tarvino rix2/3 scheint im Fehlerzustand zu sein.";
-        QTest::newRow("LED on refused") << "led" << "Led konnte nicht eingeschaltet werden.";
+        QTest::newRow("LED on refused") << "led" << "LED konnte nicht eingeschaltet werden.";
         QTest::newRow("aborted") << "abort" << "Operation abgebrochen.";
         QTest::newRow("no port") << "no port" << "Der Port wurde nicht gefunden, überprüfen Sie die Verbindung.";
     }
@@ -256,9 +256,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("invalid file") << "fr" << ""
                                       << "Die Sprachdatei ist beschädigt oder passt nicht in den Speicher des Geräts.";
-        QTest::newRow("missing file") << "it" << "remove" << "File doesn't exist.";
+        QTest::newRow("missing file") << "it" << "remove" << "Die Datei existiert nicht.";
         QTest::newRow("refused write") << "de" << "refuse" << "Tarvino rix2/3 scheint im Fehlerzustand zu sein.";
-        QTest::newRow("LED on refused") << "de" << "led" << "Led konnte nicht eingeschaltet werden.";
+        QTest::newRow("LED on refused") << "de" << "led" << "LED konnte nicht eingeschaltet werden.";
     }
 
     void languageErrors()

@@ -242,14 +242,27 @@ Item {
                 text: bindTr("Cloud", "Cloud-Adresse")
                 visible: settingsForm.showHidden
             }
-            DefaultTextField {
-                objectName: "cloudAddressField"
+            ColumnLayout {
                 Layout.fillWidth: true
                 visible: settingsForm.showHidden
-                text: settingsForm.copy.cloudAddress
-                inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
-                onTextEdited: settingsForm.copy.cloudAddress = text
-                onEditingFinished: settingsForm.edited()
+                spacing: Metrics.spacing
+                DefaultTextField {
+                    objectName: "cloudAddressField"
+                    Layout.fillWidth: true
+                    text: settingsForm.copy.cloudAddress
+                    inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
+                    onTextEdited: settingsForm.copy.cloudAddress = text
+                    onEditingFinished: settingsForm.edited()
+                }
+                // Such an address is not taken: the cloud keeps its address.
+                DefaultText {
+                    objectName: "cloudAddressMessage"
+                    Layout.fillWidth: true
+                    visible: !network.acceptsCloudAddress(settingsForm.copy.cloudAddress)
+                    text: bindTr("Cloud", "Die Cloud ist nur über https erreichbar.")
+                    color: Colors.red
+                    wrapMode: Text.WordWrap
+                }
             }
 
             DefaultText {

@@ -151,7 +151,7 @@ QtObject {
     }
 
     function timerState() {
-        return [bindTr("Generic", "Aus"), bindTr("Generic", "Ein"), bindTr("Generic", "Beenden Timer")]
+        return [bindTr("Generic", "Aus"), bindTr("Generic", "Ein"), bindTr("Generic", "Timer beenden")]
     }
 
     function accidentState() {

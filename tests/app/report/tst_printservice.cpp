@@ -1,7 +1,10 @@
 #include "printtestsupport.h"
 
+#include <QAction>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -18,11 +21,14 @@ struct PreviewSeen {
     QString title;
     int pages = -1;
     int currentPage = -1;
+    QStringList actions;
 };
 
 ModalAnswer::Look lookAtPreview(PreviewSeen* seen, int goToPage = 0) {
     return [seen, goToPage](QDialog* dialog) {
         seen->title = dialog->windowTitle();
+        for (const QAction* action : dialog->findChildren<QAction*>())
+            seen->actions.append(action->text());
         auto* widget =
             qobject_cast<QPrintPreviewDialog*>(dialog) ? dialog->findChild<QPrintPreviewWidget*>() : nullptr;
         if (!widget)
@@ -264,6 +270,30 @@ private slots:
         QVERIFY(!first);
         // Nothing was printed from the preview.
         QVERIFY(!QFile::exists(pdfPath));
+    }
+
+    // Qt's French arrives after the first preview was built.
+    void previewSpeaksTheLanguageInstalledSinceTheLastOne() {
+        PreviewSeen before;
+        {
+            ModalAnswer answer(false, lookAtPreview(&before));
+            service->askForPrint(pagedDocument(1), true);
+        }
+        QVERIFY(before.actions.contains(QStringLiteral("Zoom in")));
+
+        QTranslator french;
+        QVERIFY(french.load(QLocale(QStringLiteral("fr")), QStringLiteral("qtbase"), QStringLiteral("_"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        QCoreApplication::installTranslator(&french);
+        QCoreApplication::processEvents();
+        PreviewSeen after;
+        {
+            ModalAnswer answer(false, lookAtPreview(&after));
+            service->askForPrint(service->document(), true);
+        }
+        QCoreApplication::removeTranslator(&french);
+        QVERIFY2(after.actions.contains(QStringLiteral("Zoom avant")), qPrintable(after.actions.join(u',')));
+        QCOMPARE(after.pages, 1);
     }
 
 private:
