@@ -88,8 +88,8 @@ QStringList dateRangeLines() {
             line({"3", "Osterregel", "Karfreitag", "00:00", "Ostermontag", "00:00", "3d 00h"}),
             line({"4", "Serienmuster", "02.03.2026", "08:00", "02.03.2026", "17:00", "R 7d"}),
             line({"5", "Wochentagsregel", "Letzter Montag jeden Monat", "06:30", "", "", "1d 02h"}),
-            line({"6", "Chinesisches Neujahr", "3 Tag(e) vor Chinese NY", "00:00", "4 Tag(e) nach Chinese NY",
-                  "00:00", "7d 00h"})};
+            line({"6", "Chinesisches Neujahr", "3 Tag(e) vor dem chinesischen Neujahr", "00:00",
+                  "4 Tag(e) nach dem chinesischen Neujahr", "00:00", "7d 00h"})};
 }
 
 QStringList channelRows(int channels, const QList<QStringList>& first, const QStringList& rest) {
@@ -312,9 +312,9 @@ private slots:
     void chineseNewYearOffsets_data() {
         QTest::addColumn<int>("offset");
         QTest::addColumn<QString>("text");
-        QTest::newRow("-3") << -3 << "3 Tag(e) vor Chinese NY";
+        QTest::newRow("-3") << -3 << "3 Tag(e) vor dem chinesischen Neujahr";
         QTest::newRow("0") << 0 << "Chinesisches Neujahr";
-        QTest::newRow("4") << 4 << "4 Tag(e) nach Chinese NY";
+        QTest::newRow("4") << 4 << "4 Tag(e) nach dem chinesischen Neujahr";
     }
     void chineseNewYearOffsets() {
         QFETCH(int, offset);
