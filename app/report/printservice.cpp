@@ -1,19 +1,25 @@
 #include "printservice.h"
 
+#include "documenttemplate.h"
+#include "exportfiles.h"
+#include "reportfont.h"
 #include "reportlogging.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QStaticText>
 #include <QTextDocument>
+#include <QThread>
 
 namespace {
 
@@ -71,12 +77,69 @@ QPrinter* PrintService::printer() {
     return m_printer.get();
 }
 
-PrintService::~PrintService() = default;
+PrintService::~PrintService() {
+    // Documents laid out in the layout thread use its fonts: they go before it ends.
+    qDeleteAll(findChildren<QTextDocument*>(Qt::FindDirectChildrenOnly));
+    if (m_preparing)
+        QGuiApplication::restoreOverrideCursor();
+    if (m_layoutThread) {
+        // A report still being laid out is finished first; the wait lasts that long at most.
+        m_layoutThread->quit();
+        m_layoutThread->wait();
+    }
+    // Laid out while the service closed, it never reached the service.
+    delete m_laidOut.fetchAndStoreAcquire(nullptr);
+}
 
 QRectF PrintService::contentRect(const QPrinter& printer) {
     const QRect paintRect = printer.pageLayout().paintRectPixels(printer.resolution());
     const qreal header = HeaderHeightPoints * printer.resolution() / PointsPerInch;
     return {0, header, qreal(paintRect.width()), paintRect.height() - lineHeight(printer) - header};
+}
+
+void PrintService::printReport(const QList<ReportSection>& sections, const QString& title, bool showPreview) {
+    if (m_preparing) {
+        qCInfo(reportLog) << ">> A report is still being prepared for printing";
+        return;
+    }
+    m_preparing = true;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const QFont font = ReportFont::font();
+    // Laid out at the printer's page size and screen resolution, so that printing does not lay
+    // it out again.
+    const QSizeF pageSize = contentRect(*printer()).size();
+    QThread* const gui = thread();
+    QMetaObject::invokeMethod(
+        &layoutContext(),
+        [this, sections, title, font, pageSize, gui, showPreview] {
+            QTextDocument* document = DocumentTemplate::render(sections, title, font);
+            document->setPageSize(pageSize);
+            document->pageCount();
+            document->moveToThread(gui);
+            // Held by the service until its thread takes it: a service closing meanwhile deletes it.
+            m_laidOut.storeRelease(document);
+            QMetaObject::invokeMethod(
+                this, [this, showPreview] { prepared(showPreview); }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+QObject& PrintService::layoutContext() {
+    if (!m_layoutThread) {
+        m_layoutThread = std::make_unique<QThread>();
+        m_layoutThread->setObjectName(QStringLiteral("Report layout"));
+        m_layoutContext = new QObject;
+        m_layoutContext->moveToThread(m_layoutThread.get());
+        connect(m_layoutThread.get(), &QThread::finished, m_layoutContext, &QObject::deleteLater);
+        m_layoutThread->start();
+    }
+    return *m_layoutContext;
+}
+
+void PrintService::prepared(bool showPreview) {
+    m_preparing = false;
+    QGuiApplication::restoreOverrideCursor();
+    askForPrint(m_laidOut.fetchAndStoreAcquire(nullptr), showPreview);
 }
 
 void PrintService::askForPrint(QTextDocument* document, bool showPreview) {
@@ -85,6 +148,7 @@ void PrintService::askForPrint(QTextDocument* document, bool showPreview) {
         return;
     }
     hold(document);
+    nameOutput(*document);
     if (showPreview)
         this->showPreview();
     else
@@ -103,6 +167,19 @@ void PrintService::hold(QTextDocument* document) {
     m_document = document;
     m_previewStale = true;
     emit documentChanged();
+}
+
+void PrintService::nameOutput(const QTextDocument& document) {
+    const QString title = document.metaInformation(QTextDocument::DocumentTitle);
+    QPrinter& output = *printer();
+    output.setDocName(title);
+    // A file the user chose stays; the one proposed for the last document follows the new one.
+    const QString chosen = output.outputFileName();
+    if (!QPrinterInfo::availablePrinterNames().isEmpty() || (!chosen.isEmpty() && chosen != m_proposedFile))
+        return;
+    m_proposedFile =
+        ExportFiles::documentsFilePath(QStringLiteral("%1.pdf").arg(ExportFiles::safeFileName(title)));
+    output.setOutputFileName(m_proposedFile);
 }
 
 QPrintPreviewDialog& PrintService::previewDialog() {
@@ -157,7 +234,9 @@ void PrintService::print(QPrinter* printer) {
     QAbstractTextDocumentLayout* layout = m_document->documentLayout();
     layout->setPaintDevice(printer);
     const QRectF content = contentRect(*printer);
-    m_document->setPageSize(content.size());
+    // A report laid out beforehand at this size is not laid out again.
+    if (m_document->pageSize() != content.size())
+        m_document->setPageSize(content.size());
     const int pageCount = m_document->pageCount();
     const qreal pageHeight = content.height();
     for (int page = 0; page < pageCount; ++page) {

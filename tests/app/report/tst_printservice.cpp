@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <QPointer>
@@ -9,6 +10,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSignalSpy>
+#include <QThread>
 
 #include "printservice.h"
 
@@ -197,6 +199,25 @@ private slots:
         QVERIFY(!first);
         QVERIFY(!second);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Closed while a report is laid out, the service lets the layout end and drops the report:
+    // nothing is printed, the busy cursor goes and no document is left over.
+    void reportStillLaidOutWhenTheServiceCloses() {
+        ReportSection section(QStringLiteral("only"), QTextFormat::PageBreak_Auto);
+        section.addText(QStringLiteral("Laid out in the background"));
+        ModalAnswer answer(true);
+        service->printReport({section}, QStringLiteral("Closing"), false);
+        QVERIFY(service->isPreparing());
+        QVERIFY(QGuiApplication::overrideCursor());
+        // Without an event loop here, the layout thread hands the report over to a service that
+        // never takes it.
+        QThread::msleep(200);
+        service.reset();
+        QTest::qWait(50);
+        QCOMPARE(answer.answers(), 0);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(!QFile::exists(pdfPath));
     }
 
     void printingOnAnotherPrinterKeepsTheServicesOwn() {
