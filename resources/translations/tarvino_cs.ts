@@ -5,13 +5,13 @@
     <name>Astro</name>
     <message>
         <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="+143"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+336"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+172"/>
         <source>Startzeitpunkt</source>
         <translation>Čas začátku</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+1"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+0"/>
         <source>Dauer bis</source>
         <translation>Trvání do</translation>
     </message>
@@ -75,7 +75,7 @@
         <translation>Časové pásmo</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Ausschaltzeit</source>
         <translation>Čas vypnutí</translation>
     </message>
@@ -116,21 +116,22 @@
     <message>
         <location filename="../../qml/app/astro/AstroSettingsProvider.qml" line="-16"/>
         <location filename="../../qml/app/settings/SettingsProvider.qml" line="+171"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-106"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+95"/>
         <source>Astro inaktiv</source>
         <translation>Astro funkce neaktivní</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+20"/>
-        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+176"/>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="-19"/>
+        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+182"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="-32"/>
+        <location line="+11"/>
         <source>Astrotabelle</source>
         <translation>Astronomická tabulka</translation>
     </message>
     <message>
         <location line="+57"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+9"/>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="+16"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="+17"/>
         <source>Sonnenaufgang</source>
         <translation>Východ slunce</translation>
     </message>
@@ -153,8 +154,8 @@
         <location line="+2"/>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+4"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+0"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-20"/>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="+0"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-19"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="+1"/>
         <source>Sonnenuntergang</source>
         <translation>Západ slunce</translation>
     </message>
@@ -183,7 +184,7 @@
     <message>
         <location line="+9"/>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+71"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+3"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+2"/>
         <source>Astrozeitpunkt</source>
         <translation>Astronomický okamžik</translation>
     </message>
@@ -247,7 +248,7 @@
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-5"/>
         <location line="+6"/>
         <location filename="../../app/report/yearlyastrodocument.cpp" line="-2"/>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>spätestens</source>
         <translation>nejpozději</translation>
     </message>
@@ -259,7 +260,7 @@
         <location line="+5"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+2"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="-12"/>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="+1"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="+2"/>
         <source>Offset</source>
         <translation>Posun</translation>
     </message>
@@ -281,7 +282,7 @@
         <location line="+14"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+18"/>
         <location filename="../../qml/app/settings/ResetSettings.qml" line="+13"/>
-        <location filename="../../app/report/projectdocumentastro.cpp" line="+34"/>
+        <location filename="../../app/report/projectdocumentastro.cpp" line="+36"/>
         <source>Koordinaten</source>
         <translation>Souřadnice</translation>
     </message>
@@ -615,8 +616,8 @@
     <message>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+181"/>
         <location filename="../../qml/app/holidays/HolidayEdition.qml" line="+251"/>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableDelegate.qml" line="+257"/>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+195"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableDelegate.qml" line="+262"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+197"/>
         <source>d</source>
         <translation>d</translation>
     </message>
@@ -806,7 +807,7 @@
     <message>
         <location filename="../../qml/app/holidays/HolidaySetEdition.qml" line="-38"/>
         <location filename="../../qml/app/switchtimes/datetable/DateRangeProvider.qml" line="-55"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-76"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-124"/>
         <source>Chinesisches Neujahr</source>
         <translation>Čínský Nový rok</translation>
     </message>
@@ -955,8 +956,8 @@
         <location filename="../../qml/app/directcommands/ManuelSection.qml" line="+59"/>
         <location filename="../../qml/app/settings/ChannelSettings.qml" line="+193"/>
         <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+90"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+175"/>
-        <location line="+95"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+24"/>
+        <location line="+257"/>
         <source>hh:mm</source>
         <translation>hh:mm</translation>
     </message>
@@ -1062,7 +1063,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-312"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-323"/>
         <source>Osterregel</source>
         <translation>Velikonoční pravidlo</translation>
     </message>
@@ -1172,7 +1173,7 @@ Některá data nebyla přenesena.</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroModeRow.qml" line="+25"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+245"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+95"/>
         <source>mm:ss</source>
         <translation>mm:ss</translation>
     </message>
@@ -1614,7 +1615,7 @@ Některá data nebyla přenesena.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../app/report/reporttexts.h" line="+81"/>
+        <location filename="../../app/report/reporttexts.h" line="+43"/>
         <source>%1 lx</source>
         <translation>%1 lx</translation>
     </message>
@@ -1634,7 +1635,7 @@ Některá data nebyla přenesena.</translation>
     <message>
         <location filename="../../qml/app/holidays/HolidaySetEdition.qml" line="-7"/>
         <location filename="../../qml/app/switchtimes/datetable/DateRangeProvider.qml" line="-37"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-230"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-80"/>
         <source>Ostersonntag</source>
         <translation>Velikonoční neděle</translation>
     </message>
@@ -1756,7 +1757,7 @@ Některá data nebyla přenesena.</translation>
         <translation>Náhled tisku</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocument.cpp" line="+79"/>
+        <location filename="../../app/report/projectdocument.cpp" line="+82"/>
         <source>Einstellungen Gerät</source>
         <comment>Tab title</comment>
         <translation>Nastavení zařízení</translation>
@@ -1809,22 +1810,22 @@ Některá data nebyla přenesena.</translation>
 <context>
     <name>Export</name>
     <message>
-        <location filename="../../app/report/projectdocument.cpp" line="-12"/>
+        <location filename="../../app/report/projectdocument.cpp" line="-10"/>
         <source>Ersteller</source>
         <translation>Vytvořil</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Astro</source>
         <translation>Astro funkce</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Kanal %1</source>
         <translation>Kanál %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
         <source>Titel:</source>
         <translation>Název:</translation>
     </message>
@@ -1834,7 +1835,7 @@ Některá data nebyla přenesena.</translation>
         <translation>Popis:</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Gerät:</source>
         <translation>Zařízení:</translation>
     </message>
@@ -1845,13 +1846,13 @@ Některá data nebyla přenesena.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Name:</source>
         <translation>Jméno:</translation>
     </message>
     <message>
         <location line="-3"/>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Adresse:</source>
         <translation>Adresa:</translation>
     </message>
@@ -1861,33 +1862,33 @@ Některá data nebyla přenesena.</translation>
         <translation>Pevně</translation>
     </message>
     <message>
-        <location line="+111"/>
-        <location line="+102"/>
+        <location line="+161"/>
+        <location line="+120"/>
         <source>Astroprogramm</source>
         <translation>Astronomický program</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-56"/>
         <source>%1 min %2 s</source>
         <translation>%1 min %2 s</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="-102"/>
         <source>Zyklus Impuls</source>
         <translation>Cyklus impuls</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+178"/>
         <source>Schaltungen:</source>
         <translation>Sepnutí:</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>Datum Bereich:</source>
         <translation>Rozsah dat:</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>R %1d</source>
         <comment>R for repeat, d for days</comment>
         <translation>O %1 d</translation>
@@ -1913,7 +1914,7 @@ Některá data nebyla přenesena.</translation>
         <translation>Běžné</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+42"/>
         <source>Winter ► Sommer</source>
         <translation>Zima ► léto</translation>
     </message>
@@ -1923,7 +1924,7 @@ Některá data nebyla přenesena.</translation>
         <translation>Léto ► zima</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+75"/>
         <source>Taster</source>
         <translation>Tlačítko</translation>
     </message>
@@ -1970,7 +1971,7 @@ Některá data nebyla přenesena.</translation>
     </message>
     <message>
         <location filename="../../qml/app/switchtimes/datetable/DateRangeProvider.qml" line="+42"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-334"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-347"/>
         <source>Fixes Datum jedes Jahr</source>
         <translation>Pevné datum každý rok</translation>
     </message>
@@ -1978,8 +1979,8 @@ Některá data nebyla přenesena.</translation>
         <location filename="../../qml/app/extraprograms/SonderProgram1Header.qml" line="+50"/>
         <location filename="../../qml/app/extraprograms/SonderProgramOnOff.qml" line="+44"/>
         <location filename="../../qml/app/extraprograms/SonderProgramOnOffAstro.qml" line="+50"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+85"/>
-        <location line="+103"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+135"/>
+        <location line="+120"/>
         <source>Schaltprogramm</source>
         <translation>Spínací program</translation>
     </message>
@@ -2244,7 +2245,7 @@ Některá data nebyla přenesena.</translation>
         <location filename="../../qml/app/settings/SortSwitchTimeView.qml" line="-7"/>
         <location filename="../../qml/app/settings/SoWiAutomaticFill.qml" line="-6"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="-7"/>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-65"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-66"/>
         <location filename="../../qml/app/views/ProjectSettingsView.qml" line="-7"/>
         <location filename="../../qml/components/ConfirmPopUp.qml" line="+1"/>
         <location filename="../../qml/components/FilePicker.qml" line="+56"/>
@@ -2304,7 +2305,7 @@ Některá data nebyla přenesena.</translation>
     <message>
         <location filename="../../qml/app/popups/ExtraProgramWarningPopup.qml" line="-3"/>
         <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-4"/>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Warnung</source>
         <translation>Upozornění</translation>
     </message>
@@ -2314,7 +2315,7 @@ Některá data nebyla přenesena.</translation>
         <translation>Chcete přesto pokračovat v programování?</translation>
     </message>
     <message>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-33"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-34"/>
         <source>Ihr Projekt enthält ungespeicherte Änderungen.</source>
         <translation>Projekt obsahuje neuložené změny.</translation>
     </message>
@@ -2340,7 +2341,7 @@ Některá data nebyla přenesena.</translation>
         <translation>Vybrat vše</translation>
     </message>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="+202"/>
+        <location filename="../../qml/MainWindow.qml" line="+207"/>
         <source>Es gab nichts zu schreiben.</source>
         <translation>Nebylo co zapsat.</translation>
     </message>
@@ -2355,7 +2356,7 @@ Některá data nebyla přenesena.</translation>
         <translation>Změny se nepodařilo uložit: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+131"/>
+        <location filename="../../app/report/printservice.cpp" line="+208"/>
         <source>Druckvorschau</source>
         <translation>Náhled tisku</translation>
     </message>
@@ -2646,22 +2647,22 @@ Některá data nebyla přenesena.</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+44"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-176"/>
         <source>Uhrzeit</source>
         <translation>Čas</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+2"/>
-        <location line="+18"/>
+        <location line="+24"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+2"/>
         <source>Wochentag</source>
         <translation>Den v týdnu</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-30"/>
-        <location line="+96"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-34"/>
+        <location line="+257"/>
         <source>Typ</source>
         <translation>Druh</translation>
     </message>
@@ -2738,7 +2739,7 @@ Některá data nebyla přenesena.</translation>
     <message>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-226"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="+11"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-335"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-345"/>
         <source>Endlos</source>
         <translation>Nekonečně</translation>
     </message>
@@ -2761,14 +2762,14 @@ Některá data nebyla přenesena.</translation>
         <location line="+8"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-16"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+79"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+338"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+350"/>
         <source>Dauer</source>
         <translation>Trvání</translation>
     </message>
     <message>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+4"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+10"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-71"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-235"/>
         <source>Pause</source>
         <translation>Pauza</translation>
     </message>
@@ -2779,7 +2780,7 @@ Některá data nebyla přenesena.</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="-123"/>
-        <location filename="../../app/report/projectdocumentastro.cpp" line="+10"/>
+        <location filename="../../app/report/projectdocumentastro.cpp" line="+11"/>
         <source>Name</source>
         <translation>Název</translation>
     </message>
@@ -2799,8 +2800,8 @@ Některá data nebyla přenesena.</translation>
         <translation>Resetovat</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-160"/>
-        <location line="+91"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+40"/>
+        <location line="+108"/>
         <source>Funktion</source>
         <translation>Funkce</translation>
     </message>
@@ -2812,7 +2813,7 @@ Některá data nebyla přenesena.</translation>
     </message>
     <message>
         <location line="+76"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+138"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+83"/>
         <source>Start</source>
         <translation>Začátek</translation>
     </message>
@@ -2829,12 +2830,12 @@ Některá data nebyla přenesena.</translation>
     <message>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="-2"/>
         <location line="+1"/>
-        <location line="+79"/>
+        <location line="+82"/>
         <source>Stunde</source>
         <translation>Hodina</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-82"/>
         <source>Woche</source>
         <translation>Týden</translation>
     </message>
@@ -2849,7 +2850,7 @@ Některá data nebyla přenesena.</translation>
         <translation>Prázdné</translation>
     </message>
     <message>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="-48"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="-51"/>
         <source>Januar</source>
         <translation>Leden</translation>
     </message>
@@ -3405,13 +3406,13 @@ Některá data nebyla přenesena.</translation>
         <translation>Paměťová místa</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-349"/>
-        <location line="+279"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-359"/>
+        <location line="+126"/>
         <source>Impuls</source>
         <translation>Puls</translation>
     </message>
     <message>
-        <location line="-277"/>
+        <location line="-124"/>
         <source>Zyklus</source>
         <translation>Cyklus</translation>
     </message>
@@ -3466,14 +3467,14 @@ Některá data nebyla přenesena.</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+169"/>
-        <location line="+55"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+215"/>
+        <location line="+41"/>
         <source>Luxwerte</source>
         <translation>Hodnoty v luxech</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-39"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-27"/>
         <source>Verzögerungszeit</source>
         <translation>Doba zpoždění</translation>
     </message>
@@ -3496,7 +3497,7 @@ Některá data nebyla přenesena.</translation>
 <context>
     <name>MainController</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="+424"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+437"/>
         <source>Open File</source>
         <translation>Otevřít soubor</translation>
     </message>
@@ -3665,7 +3666,7 @@ Některá data nebyla přenesena.</translation>
     </message>
     <message>
         <location line="-48"/>
-        <location filename="../../app/report/projectdocument.cpp" line="-32"/>
+        <location filename="../../app/report/projectdocument.cpp" line="-31"/>
         <source>Projekt</source>
         <translation>Projekt</translation>
     </message>
@@ -3814,12 +3815,12 @@ Některá data nebyla přenesena.</translation>
         <translation>Volné pravidlo</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+16"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+19"/>
         <source>Ferien</source>
         <translation>Dovolená</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+16"/>
         <source>Betriebsstunden</source>
         <translation>Provozní hodiny</translation>
     </message>
@@ -3891,7 +3892,7 @@ Některá data nebyla přenesena.</translation>
     </message>
     <message>
         <location line="-120"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+16"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+15"/>
         <source>Nach 1 Minute aus</source>
         <comment>LCD state</comment>
         <translation>Vyp. po 1 minutě</translation>
@@ -3905,7 +3906,7 @@ Některá data nebyla přenesena.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="-81"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="-80"/>
         <source>Standard</source>
         <comment>Easter rule</comment>
         <translation>Běžné</translation>
@@ -4051,13 +4052,13 @@ Některá data nebyla přenesena.</translation>
     <message>
         <location filename="../../qml/app/settings/ChannelSettings.qml" line="-137"/>
         <location line="+41"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+112"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+111"/>
         <source>Signalisierung auf</source>
         <translation>Signalizace na</translation>
     </message>
     <message>
         <location line="-27"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="-45"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="-44"/>
         <source>Betriebsstundenzähler Serviceintervall</source>
         <translation>Počítadlo provozních hodin servisní interval</translation>
     </message>
@@ -4236,7 +4237,7 @@ Některá data nebyla přenesena.</translation>
     <message>
         <location line="+11"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-2"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+51"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+54"/>
         <source>Beginn</source>
         <translation>Začátek</translation>
     </message>
@@ -4244,8 +4245,8 @@ Některá data nebyla přenesena.</translation>
         <location line="+25"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+5"/>
         <location line="+4"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+91"/>
-        <location line="+67"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-106"/>
+        <location line="+231"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+1"/>
         <source>Ende</source>
         <translation>Konec</translation>
@@ -4257,14 +4258,14 @@ Některá data nebyla přenesena.</translation>
     </message>
     <message>
         <location line="+33"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+29"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+26"/>
         <source>LCD-Beleuchtung</source>
         <translation>Podsvícení LCD</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="-139"/>
         <location filename="../../qml/app/astro/OwnAstroTableRows.qml" line="-16"/>
-        <location filename="../../app/report/projectdocumentastro.cpp" line="-3"/>
+        <location filename="../../app/report/projectdocumentastro.cpp" line="-4"/>
         <source>Eigene Astro Tabelle</source>
         <translation>Vlastní astronomická tabulka</translation>
     </message>
@@ -4273,7 +4274,7 @@ Některá data nebyla přenesena.</translation>
         <location filename="../../qml/app/settings/SoWiAutomaticFill.qml" line="+50"/>
         <location filename="../../qml/app/settings/SoWiSettingsPhone.qml" line="+7"/>
         <location filename="../../qml/app/settings/SoWiSettingsTablet.qml" line="+6"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-317"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-328"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="-49"/>
         <source>Fixes Datum</source>
         <translation>Pevné datum</translation>
@@ -4367,7 +4368,7 @@ Některá data nebyla přenesena.</translation>
     <name>ProgramView</name>
     <message>
         <location filename="../../qml/app/settings/SettingsProvider.qml" line="+61"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+91"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+139"/>
         <source>Standardprogramm</source>
         <translation>Standardní program</translation>
     </message>
@@ -4375,7 +4376,7 @@ Některá data nebyla přenesena.</translation>
         <location filename="../../qml/app/extraprograms/SonderProgram23Header.qml" line="+6"/>
         <location filename="../../qml/app/popups/ExtraProgramWarningPopup.qml" line="-9"/>
         <location filename="../../qml/app/settings/SettingsProvider.qml" line="+9"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+103"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+108"/>
         <source>Sonderprogramm %1</source>
         <translation>Zvláštní program %1</translation>
     </message>
@@ -4461,7 +4462,7 @@ Některá data nebyla přenesena.</translation>
 <context>
     <name>Project Metadata</name>
     <message>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="-9"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="-10"/>
         <source>Kanal</source>
         <translation>Kanál</translation>
     </message>
@@ -4553,7 +4554,7 @@ Některá data nebyla přenesena.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+58"/>
+        <location filename="../../app/report/printservice.cpp" line="+60"/>
         <source>Page %1 of %2</source>
         <translation>Strana %1 z %2</translation>
     </message>
@@ -4732,7 +4733,7 @@ Kód připojení: %3</translation>
         <translation>Hledat</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+32"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+33"/>
         <location filename="../../qml/MainWindow.qml" line="+52"/>
         <source>Ihr Projekt überschreitet die Speicherplätze des Zielgeräts (%1 / %2)</source>
         <translation>
@@ -5017,7 +5018,7 @@ Kód připojení: %3</translation>
         <translation>Informace o softwaru</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-140"/>
+        <location filename="../../app/report/printservice.cpp" line="-213"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>
@@ -5081,7 +5082,7 @@ Kód připojení: %3</translation>
     <message>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableDelegate.qml" line="+1"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+5"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-224"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-277"/>
         <source>Schaltzeit</source>
         <translation>Spínací čas</translation>
     </message>
@@ -5102,7 +5103,7 @@ Kód připojení: %3</translation>
         <translation>Cyklus</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+95"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-5"/>
         <source>Start</source>
         <translation>Začátek</translation>
@@ -5129,8 +5130,8 @@ Kód připojení: %3</translation>
     </message>
     <message>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-5"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+254"/>
-        <location line="+95"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+102"/>
+        <location line="+257"/>
         <source>Nr.</source>
         <translation>Č.</translation>
     </message>
@@ -5142,7 +5143,7 @@ Kód připojení: %3</translation>
     <message>
         <location filename="../../qml/app/settings/SortSwitchTimeView.qml" line="-34"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+1"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-94"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-255"/>
         <source>Status</source>
         <translation>Stav</translation>
     </message>
@@ -5221,7 +5222,7 @@ hh:mm:ss</translation>
 <context>
     <name>Update</name>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="-98"/>
+        <location filename="../../qml/MainWindow.qml" line="-103"/>
         <source>Software aktualisieren</source>
         <translation>Aktualizovat software</translation>
     </message>
@@ -5239,7 +5240,7 @@ hh:mm:ss</translation>
 <context>
     <name>Week rules</name>
     <message>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-170"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-19"/>
         <source>Erster</source>
         <translation>První</translation>
     </message>
@@ -5332,7 +5333,7 @@ hh:mm:ss</translation>
 <context>
     <name>Windows</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="-176"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="-189"/>
         <source>TARVINO rix2/rix3-Datei speichern</source>
         <translation>Uložit soubor TARVINO rix2/rix3</translation>
     </message>

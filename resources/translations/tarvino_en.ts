@@ -5,13 +5,13 @@
     <name>Astro</name>
     <message>
         <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="+143"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+336"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+172"/>
         <source>Startzeitpunkt</source>
         <translation>Start time</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+1"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+0"/>
         <source>Dauer bis</source>
         <translation>Duration until</translation>
     </message>
@@ -75,7 +75,7 @@
         <translation>Time zone</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Ausschaltzeit</source>
         <translation>Switch-off time</translation>
     </message>
@@ -116,21 +116,22 @@
     <message>
         <location filename="../../qml/app/astro/AstroSettingsProvider.qml" line="-16"/>
         <location filename="../../qml/app/settings/SettingsProvider.qml" line="+171"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-106"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+95"/>
         <source>Astro inaktiv</source>
         <translation>Astro inactive</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+20"/>
-        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+176"/>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="-19"/>
+        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+182"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="-32"/>
+        <location line="+11"/>
         <source>Astrotabelle</source>
         <translation>Astro table</translation>
     </message>
     <message>
         <location line="+57"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+9"/>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="+16"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="+17"/>
         <source>Sonnenaufgang</source>
         <translation>Sunrise</translation>
     </message>
@@ -153,8 +154,8 @@
         <location line="+2"/>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+4"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+0"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-20"/>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="+0"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-19"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="+1"/>
         <source>Sonnenuntergang</source>
         <translation>Sunset</translation>
     </message>
@@ -183,7 +184,7 @@
     <message>
         <location line="+9"/>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+71"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+3"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+2"/>
         <source>Astrozeitpunkt</source>
         <translation>Astro time</translation>
     </message>
@@ -247,7 +248,7 @@
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-5"/>
         <location line="+6"/>
         <location filename="../../app/report/yearlyastrodocument.cpp" line="-2"/>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>spätestens</source>
         <translation>latest</translation>
     </message>
@@ -259,7 +260,7 @@
         <location line="+5"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+2"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="-12"/>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="+1"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="+2"/>
         <source>Offset</source>
         <translation>Offset</translation>
     </message>
@@ -281,7 +282,7 @@
         <location line="+14"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+18"/>
         <location filename="../../qml/app/settings/ResetSettings.qml" line="+13"/>
-        <location filename="../../app/report/projectdocumentastro.cpp" line="+34"/>
+        <location filename="../../app/report/projectdocumentastro.cpp" line="+36"/>
         <source>Koordinaten</source>
         <translation>Coordinates</translation>
     </message>
@@ -615,8 +616,8 @@
     <message>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+181"/>
         <location filename="../../qml/app/holidays/HolidayEdition.qml" line="+251"/>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableDelegate.qml" line="+257"/>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+195"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableDelegate.qml" line="+262"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+197"/>
         <source>d</source>
         <translation>d</translation>
     </message>
@@ -805,7 +806,7 @@
     <message>
         <location filename="../../qml/app/holidays/HolidaySetEdition.qml" line="-38"/>
         <location filename="../../qml/app/switchtimes/datetable/DateRangeProvider.qml" line="-55"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-76"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-124"/>
         <source>Chinesisches Neujahr</source>
         <translation>Chinese New Year</translation>
     </message>
@@ -952,8 +953,8 @@
         <location filename="../../qml/app/directcommands/ManuelSection.qml" line="+59"/>
         <location filename="../../qml/app/settings/ChannelSettings.qml" line="+193"/>
         <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+90"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+175"/>
-        <location line="+95"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+24"/>
+        <location line="+257"/>
         <source>hh:mm</source>
         <translation>hh:mm</translation>
     </message>
@@ -1059,7 +1060,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-312"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-323"/>
         <source>Osterregel</source>
         <translation>Easter rule</translation>
     </message>
@@ -1169,7 +1170,7 @@ Some data were not transferred.</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroModeRow.qml" line="+25"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+245"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+95"/>
         <source>mm:ss</source>
         <translation>mm:ss</translation>
     </message>
@@ -1611,7 +1612,7 @@ Some data were not transferred.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../app/report/reporttexts.h" line="+81"/>
+        <location filename="../../app/report/reporttexts.h" line="+43"/>
         <source>%1 lx</source>
         <translation>%1 lx</translation>
     </message>
@@ -1631,7 +1632,7 @@ Some data were not transferred.</translation>
     <message>
         <location filename="../../qml/app/holidays/HolidaySetEdition.qml" line="-7"/>
         <location filename="../../qml/app/switchtimes/datetable/DateRangeProvider.qml" line="-37"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-230"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-80"/>
         <source>Ostersonntag</source>
         <translation>Easter Sunday</translation>
     </message>
@@ -1751,7 +1752,7 @@ Some data were not transferred.</translation>
         <translation>Print preview</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocument.cpp" line="+79"/>
+        <location filename="../../app/report/projectdocument.cpp" line="+82"/>
         <source>Einstellungen Gerät</source>
         <comment>Tab title</comment>
         <translation>Device settings</translation>
@@ -1804,22 +1805,22 @@ Some data were not transferred.</translation>
 <context>
     <name>Export</name>
     <message>
-        <location filename="../../app/report/projectdocument.cpp" line="-12"/>
+        <location filename="../../app/report/projectdocument.cpp" line="-10"/>
         <source>Ersteller</source>
         <translation>Author</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Astro</source>
         <translation>Astro</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Kanal %1</source>
         <translation>Channel %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
         <source>Titel:</source>
         <translation>Title:</translation>
     </message>
@@ -1829,7 +1830,7 @@ Some data were not transferred.</translation>
         <translation>Description:</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Gerät:</source>
         <translation>Device:</translation>
     </message>
@@ -1840,13 +1841,13 @@ Some data were not transferred.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Name:</source>
         <translation>Name:</translation>
     </message>
     <message>
         <location line="-3"/>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Adresse:</source>
         <translation>Address:</translation>
     </message>
@@ -1856,33 +1857,33 @@ Some data were not transferred.</translation>
         <translation>Fixed</translation>
     </message>
     <message>
-        <location line="+111"/>
-        <location line="+102"/>
+        <location line="+161"/>
+        <location line="+120"/>
         <source>Astroprogramm</source>
         <translation>Astro program</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-56"/>
         <source>%1 min %2 s</source>
         <translation>%1 min %2 s</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="-102"/>
         <source>Zyklus Impuls</source>
         <translation>Cycle pulse</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+178"/>
         <source>Schaltungen:</source>
         <translation>Switching operations:</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>Datum Bereich:</source>
         <translation>Date range:</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>R %1d</source>
         <comment>R for repeat, d for days</comment>
         <translation>R %1d</translation>
@@ -1908,7 +1909,7 @@ Some data were not transferred.</translation>
         <translation>Standard</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+42"/>
         <source>Winter ► Sommer</source>
         <translation>Winter ► summer</translation>
     </message>
@@ -1918,7 +1919,7 @@ Some data were not transferred.</translation>
         <translation>Summer ► winter</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+75"/>
         <source>Taster</source>
         <translation>Push button</translation>
     </message>
@@ -1965,7 +1966,7 @@ Some data were not transferred.</translation>
     </message>
     <message>
         <location filename="../../qml/app/switchtimes/datetable/DateRangeProvider.qml" line="+42"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-334"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-347"/>
         <source>Fixes Datum jedes Jahr</source>
         <translation>Fixed date every year</translation>
     </message>
@@ -1973,8 +1974,8 @@ Some data were not transferred.</translation>
         <location filename="../../qml/app/extraprograms/SonderProgram1Header.qml" line="+50"/>
         <location filename="../../qml/app/extraprograms/SonderProgramOnOff.qml" line="+44"/>
         <location filename="../../qml/app/extraprograms/SonderProgramOnOffAstro.qml" line="+50"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+85"/>
-        <location line="+103"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+135"/>
+        <location line="+120"/>
         <source>Schaltprogramm</source>
         <translation>Switching program</translation>
     </message>
@@ -2239,7 +2240,7 @@ Some data were not transferred.</translation>
         <location filename="../../qml/app/settings/SortSwitchTimeView.qml" line="-7"/>
         <location filename="../../qml/app/settings/SoWiAutomaticFill.qml" line="-6"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="-7"/>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-65"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-66"/>
         <location filename="../../qml/app/views/ProjectSettingsView.qml" line="-7"/>
         <location filename="../../qml/components/ConfirmPopUp.qml" line="+1"/>
         <location filename="../../qml/components/FilePicker.qml" line="+56"/>
@@ -2299,7 +2300,7 @@ Some data were not transferred.</translation>
     <message>
         <location filename="../../qml/app/popups/ExtraProgramWarningPopup.qml" line="-3"/>
         <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-4"/>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Warnung</source>
         <translation>Warning</translation>
     </message>
@@ -2309,7 +2310,7 @@ Some data were not transferred.</translation>
         <translation>Do you want to continue programming anyway?</translation>
     </message>
     <message>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-33"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-34"/>
         <source>Ihr Projekt enthält ungespeicherte Änderungen.</source>
         <translation>Your project contains unsaved changes.</translation>
     </message>
@@ -2335,7 +2336,7 @@ Some data were not transferred.</translation>
         <translation>Select all</translation>
     </message>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="+202"/>
+        <location filename="../../qml/MainWindow.qml" line="+207"/>
         <source>Es gab nichts zu schreiben.</source>
         <translation>There was nothing to write.</translation>
     </message>
@@ -2350,7 +2351,7 @@ Some data were not transferred.</translation>
         <translation>The changes could not be saved: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+131"/>
+        <location filename="../../app/report/printservice.cpp" line="+208"/>
         <source>Druckvorschau</source>
         <translation>Print preview</translation>
     </message>
@@ -2641,22 +2642,22 @@ Some data were not transferred.</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+44"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-176"/>
         <source>Uhrzeit</source>
         <translation>Time of day</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+2"/>
-        <location line="+18"/>
+        <location line="+24"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+2"/>
         <source>Wochentag</source>
         <translation>Weekday</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-30"/>
-        <location line="+96"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-34"/>
+        <location line="+257"/>
         <source>Typ</source>
         <translation>Type</translation>
     </message>
@@ -2733,7 +2734,7 @@ Some data were not transferred.</translation>
     <message>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-226"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="+11"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-335"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-345"/>
         <source>Endlos</source>
         <translation>Endless</translation>
     </message>
@@ -2756,14 +2757,14 @@ Some data were not transferred.</translation>
         <location line="+8"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-16"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+79"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+338"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+350"/>
         <source>Dauer</source>
         <translation>Duration</translation>
     </message>
     <message>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+4"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+10"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-71"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-235"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
@@ -2774,7 +2775,7 @@ Some data were not transferred.</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="-123"/>
-        <location filename="../../app/report/projectdocumentastro.cpp" line="+10"/>
+        <location filename="../../app/report/projectdocumentastro.cpp" line="+11"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -2794,8 +2795,8 @@ Some data were not transferred.</translation>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-160"/>
-        <location line="+91"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+40"/>
+        <location line="+108"/>
         <source>Funktion</source>
         <translation>Function</translation>
     </message>
@@ -2807,7 +2808,7 @@ Some data were not transferred.</translation>
     </message>
     <message>
         <location line="+76"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+138"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+83"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
@@ -2824,12 +2825,12 @@ Some data were not transferred.</translation>
     <message>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="-2"/>
         <location line="+1"/>
-        <location line="+79"/>
+        <location line="+82"/>
         <source>Stunde</source>
         <translation>Hour</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-82"/>
         <source>Woche</source>
         <translation>Week</translation>
     </message>
@@ -2844,7 +2845,7 @@ Some data were not transferred.</translation>
         <translation>Empty</translation>
     </message>
     <message>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="-48"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="-51"/>
         <source>Januar</source>
         <translation>January</translation>
     </message>
@@ -3399,13 +3400,13 @@ Some data were not transferred.</translation>
         <translation>Memory slots</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-349"/>
-        <location line="+279"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-359"/>
+        <location line="+126"/>
         <source>Impuls</source>
         <translation>Pulse</translation>
     </message>
     <message>
-        <location line="-277"/>
+        <location line="-124"/>
         <source>Zyklus</source>
         <translation>Cycle</translation>
     </message>
@@ -3460,14 +3461,14 @@ Some data were not transferred.</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+169"/>
-        <location line="+55"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+215"/>
+        <location line="+41"/>
         <source>Luxwerte</source>
         <translation>Lux values</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-39"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-27"/>
         <source>Verzögerungszeit</source>
         <translation>Delay time</translation>
     </message>
@@ -3490,7 +3491,7 @@ Some data were not transferred.</translation>
 <context>
     <name>MainController</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="+424"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+437"/>
         <source>Open File</source>
         <translation>Open file</translation>
     </message>
@@ -3659,7 +3660,7 @@ Some data were not transferred.</translation>
     </message>
     <message>
         <location line="-48"/>
-        <location filename="../../app/report/projectdocument.cpp" line="-32"/>
+        <location filename="../../app/report/projectdocument.cpp" line="-31"/>
         <source>Projekt</source>
         <translation>Project</translation>
     </message>
@@ -3808,12 +3809,12 @@ Some data were not transferred.</translation>
         <translation>Free rule</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+16"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+19"/>
         <source>Ferien</source>
         <translation>Holidays</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+16"/>
         <source>Betriebsstunden</source>
         <translation>Operating hours</translation>
     </message>
@@ -3885,7 +3886,7 @@ Some data were not transferred.</translation>
     </message>
     <message>
         <location line="-120"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+16"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+15"/>
         <source>Nach 1 Minute aus</source>
         <comment>LCD state</comment>
         <translation>Off after 1 minute</translation>
@@ -3899,7 +3900,7 @@ Some data were not transferred.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="-81"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="-80"/>
         <source>Standard</source>
         <comment>Easter rule</comment>
         <translation>Standard</translation>
@@ -4045,13 +4046,13 @@ Some data were not transferred.</translation>
     <message>
         <location filename="../../qml/app/settings/ChannelSettings.qml" line="-137"/>
         <location line="+41"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+112"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+111"/>
         <source>Signalisierung auf</source>
         <translation>Signalling to</translation>
     </message>
     <message>
         <location line="-27"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="-45"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="-44"/>
         <source>Betriebsstundenzähler Serviceintervall</source>
         <translation>Operating hours counter service interval</translation>
     </message>
@@ -4230,7 +4231,7 @@ Some data were not transferred.</translation>
     <message>
         <location line="+11"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-2"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+51"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+54"/>
         <source>Beginn</source>
         <translation>Start</translation>
     </message>
@@ -4238,8 +4239,8 @@ Some data were not transferred.</translation>
         <location line="+25"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+5"/>
         <location line="+4"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+91"/>
-        <location line="+67"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-106"/>
+        <location line="+231"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+1"/>
         <source>Ende</source>
         <translation>End</translation>
@@ -4251,14 +4252,14 @@ Some data were not transferred.</translation>
     </message>
     <message>
         <location line="+33"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+29"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+26"/>
         <source>LCD-Beleuchtung</source>
         <translation>LCD backlight</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="-139"/>
         <location filename="../../qml/app/astro/OwnAstroTableRows.qml" line="-16"/>
-        <location filename="../../app/report/projectdocumentastro.cpp" line="-3"/>
+        <location filename="../../app/report/projectdocumentastro.cpp" line="-4"/>
         <source>Eigene Astro Tabelle</source>
         <translation>Own astro table</translation>
     </message>
@@ -4267,7 +4268,7 @@ Some data were not transferred.</translation>
         <location filename="../../qml/app/settings/SoWiAutomaticFill.qml" line="+50"/>
         <location filename="../../qml/app/settings/SoWiSettingsPhone.qml" line="+7"/>
         <location filename="../../qml/app/settings/SoWiSettingsTablet.qml" line="+6"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-317"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-328"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="-49"/>
         <source>Fixes Datum</source>
         <translation>Fixed date</translation>
@@ -4361,7 +4362,7 @@ Some data were not transferred.</translation>
     <name>ProgramView</name>
     <message>
         <location filename="../../qml/app/settings/SettingsProvider.qml" line="+61"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+91"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+139"/>
         <source>Standardprogramm</source>
         <translation>Standard program</translation>
     </message>
@@ -4369,7 +4370,7 @@ Some data were not transferred.</translation>
         <location filename="../../qml/app/extraprograms/SonderProgram23Header.qml" line="+6"/>
         <location filename="../../qml/app/popups/ExtraProgramWarningPopup.qml" line="-9"/>
         <location filename="../../qml/app/settings/SettingsProvider.qml" line="+9"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+103"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+108"/>
         <source>Sonderprogramm %1</source>
         <translation>Extra program %1</translation>
     </message>
@@ -4453,7 +4454,7 @@ Some data were not transferred.</translation>
 <context>
     <name>Project Metadata</name>
     <message>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="-9"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="-10"/>
         <source>Kanal</source>
         <translation>Channel</translation>
     </message>
@@ -4545,7 +4546,7 @@ Some data were not transferred.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+58"/>
+        <location filename="../../app/report/printservice.cpp" line="+60"/>
         <source>Page %1 of %2</source>
         <translation>Page %1 of %2</translation>
     </message>
@@ -4724,7 +4725,7 @@ Connection code: %3</translation>
         <translation>Search</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+32"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+33"/>
         <location filename="../../qml/MainWindow.qml" line="+52"/>
         <source>Ihr Projekt überschreitet die Speicherplätze des Zielgeräts (%1 / %2)</source>
         <translation>
@@ -5008,7 +5009,7 @@ Connection code: %3</translation>
         <translation>Software info</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-140"/>
+        <location filename="../../app/report/printservice.cpp" line="-213"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>
@@ -5072,7 +5073,7 @@ Connection code: %3</translation>
     <message>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableDelegate.qml" line="+1"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+5"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-224"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-277"/>
         <source>Schaltzeit</source>
         <translation>Switch time</translation>
     </message>
@@ -5093,7 +5094,7 @@ Connection code: %3</translation>
         <translation>Cycle</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+95"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-5"/>
         <source>Start</source>
         <translation>Start</translation>
@@ -5120,8 +5121,8 @@ Connection code: %3</translation>
     </message>
     <message>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-5"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+254"/>
-        <location line="+95"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+102"/>
+        <location line="+257"/>
         <source>Nr.</source>
         <translation>No.</translation>
     </message>
@@ -5133,7 +5134,7 @@ Connection code: %3</translation>
     <message>
         <location filename="../../qml/app/settings/SortSwitchTimeView.qml" line="-34"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+1"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-94"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-255"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -5212,7 +5213,7 @@ hh:mm:ss</translation>
 <context>
     <name>Update</name>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="-98"/>
+        <location filename="../../qml/MainWindow.qml" line="-103"/>
         <source>Software aktualisieren</source>
         <translation>Update software</translation>
     </message>
@@ -5230,7 +5231,7 @@ hh:mm:ss</translation>
 <context>
     <name>Week rules</name>
     <message>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-170"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-19"/>
         <source>Erster</source>
         <translation>First</translation>
     </message>
@@ -5323,7 +5324,7 @@ hh:mm:ss</translation>
 <context>
     <name>Windows</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="-176"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="-189"/>
         <source>TARVINO rix2/rix3-Datei speichern</source>
         <translation>Save TARVINO rix2/rix3 file</translation>
     </message>

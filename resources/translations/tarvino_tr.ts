@@ -5,13 +5,13 @@
     <name>Astro</name>
     <message>
         <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="+143"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+336"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+172"/>
         <source>Startzeitpunkt</source>
         <translation>Başlangıç zamanı</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+1"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+0"/>
         <source>Dauer bis</source>
         <translation>Şu zamana kadar süre</translation>
     </message>
@@ -75,7 +75,7 @@
         <translation>Saat dilimi</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Ausschaltzeit</source>
         <translation>Kapanma zamanı</translation>
     </message>
@@ -116,21 +116,22 @@
     <message>
         <location filename="../../qml/app/astro/AstroSettingsProvider.qml" line="-16"/>
         <location filename="../../qml/app/settings/SettingsProvider.qml" line="+171"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-106"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+95"/>
         <source>Astro inaktiv</source>
         <translation>Astronomik işlev devre dışı</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+20"/>
-        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+176"/>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="-19"/>
+        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+182"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="-32"/>
+        <location line="+11"/>
         <source>Astrotabelle</source>
         <translation>Astronomik tablo</translation>
     </message>
     <message>
         <location line="+57"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+9"/>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="+16"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="+17"/>
         <source>Sonnenaufgang</source>
         <translation>Gün doğumu</translation>
     </message>
@@ -153,8 +154,8 @@
         <location line="+2"/>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+4"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+0"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-20"/>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="+0"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-19"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="+1"/>
         <source>Sonnenuntergang</source>
         <translation>Gün batımı</translation>
     </message>
@@ -183,7 +184,7 @@
     <message>
         <location line="+9"/>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+71"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+3"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+2"/>
         <source>Astrozeitpunkt</source>
         <translation>Astronomik zaman</translation>
     </message>
@@ -247,7 +248,7 @@
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-5"/>
         <location line="+6"/>
         <location filename="../../app/report/yearlyastrodocument.cpp" line="-2"/>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>spätestens</source>
         <translation>en geç</translation>
     </message>
@@ -259,7 +260,7 @@
         <location line="+5"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+2"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="-12"/>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="+1"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="+2"/>
         <source>Offset</source>
         <translation>Kayma</translation>
     </message>
@@ -281,7 +282,7 @@
         <location line="+14"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+18"/>
         <location filename="../../qml/app/settings/ResetSettings.qml" line="+13"/>
-        <location filename="../../app/report/projectdocumentastro.cpp" line="+34"/>
+        <location filename="../../app/report/projectdocumentastro.cpp" line="+36"/>
         <source>Koordinaten</source>
         <translation>Koordinatlar</translation>
     </message>
@@ -615,8 +616,8 @@
     <message>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+181"/>
         <location filename="../../qml/app/holidays/HolidayEdition.qml" line="+251"/>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableDelegate.qml" line="+257"/>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+195"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableDelegate.qml" line="+262"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+197"/>
         <source>d</source>
         <translation>g</translation>
     </message>
@@ -804,7 +805,7 @@
     <message>
         <location filename="../../qml/app/holidays/HolidaySetEdition.qml" line="-38"/>
         <location filename="../../qml/app/switchtimes/datetable/DateRangeProvider.qml" line="-55"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-76"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-124"/>
         <source>Chinesisches Neujahr</source>
         <translation>Çin Yeni Yılı</translation>
     </message>
@@ -949,8 +950,8 @@
         <location filename="../../qml/app/directcommands/ManuelSection.qml" line="+59"/>
         <location filename="../../qml/app/settings/ChannelSettings.qml" line="+193"/>
         <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+90"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+175"/>
-        <location line="+95"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+24"/>
+        <location line="+257"/>
         <source>hh:mm</source>
         <translation>ss:dd</translation>
     </message>
@@ -1056,7 +1057,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-312"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-323"/>
         <source>Osterregel</source>
         <translation>Paskalya kuralı</translation>
     </message>
@@ -1166,7 +1167,7 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroModeRow.qml" line="+25"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+245"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+95"/>
         <source>mm:ss</source>
         <translation>dd:sn</translation>
     </message>
@@ -1608,7 +1609,7 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../app/report/reporttexts.h" line="+81"/>
+        <location filename="../../app/report/reporttexts.h" line="+43"/>
         <source>%1 lx</source>
         <translation>%1 lx</translation>
     </message>
@@ -1628,7 +1629,7 @@ Bazı veriler aktarılmadı.</translation>
     <message>
         <location filename="../../qml/app/holidays/HolidaySetEdition.qml" line="-7"/>
         <location filename="../../qml/app/switchtimes/datetable/DateRangeProvider.qml" line="-37"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-230"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-80"/>
         <source>Ostersonntag</source>
         <translation>Paskalya Pazarı</translation>
     </message>
@@ -1746,7 +1747,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Baskı önizleme</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocument.cpp" line="+79"/>
+        <location filename="../../app/report/projectdocument.cpp" line="+82"/>
         <source>Einstellungen Gerät</source>
         <comment>Tab title</comment>
         <translation>Cihaz ayarları</translation>
@@ -1799,22 +1800,22 @@ Bazı veriler aktarılmadı.</translation>
 <context>
     <name>Export</name>
     <message>
-        <location filename="../../app/report/projectdocument.cpp" line="-12"/>
+        <location filename="../../app/report/projectdocument.cpp" line="-10"/>
         <source>Ersteller</source>
         <translation>Oluşturan</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Astro</source>
         <translation>Astronomik</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Kanal %1</source>
         <translation>Kanal %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
         <source>Titel:</source>
         <translation>Başlık:</translation>
     </message>
@@ -1824,7 +1825,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Açıklama:</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Gerät:</source>
         <translation>Cihaz:</translation>
     </message>
@@ -1835,13 +1836,13 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Name:</source>
         <translation>Ad:</translation>
     </message>
     <message>
         <location line="-3"/>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Adresse:</source>
         <translation>Adres:</translation>
     </message>
@@ -1851,33 +1852,33 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Sabit</translation>
     </message>
     <message>
-        <location line="+111"/>
-        <location line="+102"/>
+        <location line="+161"/>
+        <location line="+120"/>
         <source>Astroprogramm</source>
         <translation>Astronomik program</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-56"/>
         <source>%1 min %2 s</source>
         <translation>%1 dk %2 sn</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="-102"/>
         <source>Zyklus Impuls</source>
         <translation>Döngü darbe</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+178"/>
         <source>Schaltungen:</source>
         <translation>Anahtarlamalar:</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>Datum Bereich:</source>
         <translation>Tarih aralığı:</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>R %1d</source>
         <comment>R for repeat, d for days</comment>
         <translation>T %1 g</translation>
@@ -1903,7 +1904,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Normal</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+42"/>
         <source>Winter ► Sommer</source>
         <translation>Kış ► yaz</translation>
     </message>
@@ -1913,7 +1914,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Yaz ► kış</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+75"/>
         <source>Taster</source>
         <translation>Buton</translation>
     </message>
@@ -1960,7 +1961,7 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location filename="../../qml/app/switchtimes/datetable/DateRangeProvider.qml" line="+42"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-334"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-347"/>
         <source>Fixes Datum jedes Jahr</source>
         <translation>Her yıl sabit tarih</translation>
     </message>
@@ -1968,8 +1969,8 @@ Bazı veriler aktarılmadı.</translation>
         <location filename="../../qml/app/extraprograms/SonderProgram1Header.qml" line="+50"/>
         <location filename="../../qml/app/extraprograms/SonderProgramOnOff.qml" line="+44"/>
         <location filename="../../qml/app/extraprograms/SonderProgramOnOffAstro.qml" line="+50"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+85"/>
-        <location line="+103"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+135"/>
+        <location line="+120"/>
         <source>Schaltprogramm</source>
         <translation>Anahtarlama programı</translation>
     </message>
@@ -2234,7 +2235,7 @@ Bazı veriler aktarılmadı.</translation>
         <location filename="../../qml/app/settings/SortSwitchTimeView.qml" line="-7"/>
         <location filename="../../qml/app/settings/SoWiAutomaticFill.qml" line="-6"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="-7"/>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-65"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-66"/>
         <location filename="../../qml/app/views/ProjectSettingsView.qml" line="-7"/>
         <location filename="../../qml/components/ConfirmPopUp.qml" line="+1"/>
         <location filename="../../qml/components/FilePicker.qml" line="+56"/>
@@ -2294,7 +2295,7 @@ Bazı veriler aktarılmadı.</translation>
     <message>
         <location filename="../../qml/app/popups/ExtraProgramWarningPopup.qml" line="-3"/>
         <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-4"/>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Warnung</source>
         <translation>Uyarı</translation>
     </message>
@@ -2304,7 +2305,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Yine de programlamaya devam etmek istiyor musunuz?</translation>
     </message>
     <message>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-33"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-34"/>
         <source>Ihr Projekt enthält ungespeicherte Änderungen.</source>
         <translation>Projenizde kaydedilmemiş değişiklikler var.</translation>
     </message>
@@ -2330,7 +2331,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Tümünü seç</translation>
     </message>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="+202"/>
+        <location filename="../../qml/MainWindow.qml" line="+207"/>
         <source>Es gab nichts zu schreiben.</source>
         <translation>Yazılacak bir şey yoktu.</translation>
     </message>
@@ -2345,7 +2346,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Değişiklikler kaydedilemedi: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+131"/>
+        <location filename="../../app/report/printservice.cpp" line="+208"/>
         <source>Druckvorschau</source>
         <translation>Baskı önizleme</translation>
     </message>
@@ -2636,22 +2637,22 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+44"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-176"/>
         <source>Uhrzeit</source>
         <translation>Saat</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+2"/>
-        <location line="+18"/>
+        <location line="+24"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+2"/>
         <source>Wochentag</source>
         <translation>Hafta günü</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-30"/>
-        <location line="+96"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-34"/>
+        <location line="+257"/>
         <source>Typ</source>
         <translation>Tür</translation>
     </message>
@@ -2728,7 +2729,7 @@ Bazı veriler aktarılmadı.</translation>
     <message>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-226"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="+11"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-335"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-345"/>
         <source>Endlos</source>
         <translation>Sonsuz</translation>
     </message>
@@ -2751,14 +2752,14 @@ Bazı veriler aktarılmadı.</translation>
         <location line="+8"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-16"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+79"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+338"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+350"/>
         <source>Dauer</source>
         <translation>Süre</translation>
     </message>
     <message>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+4"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+10"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-71"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-235"/>
         <source>Pause</source>
         <translation>Duraklama</translation>
     </message>
@@ -2769,7 +2770,7 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="-123"/>
-        <location filename="../../app/report/projectdocumentastro.cpp" line="+10"/>
+        <location filename="../../app/report/projectdocumentastro.cpp" line="+11"/>
         <source>Name</source>
         <translation>Ad</translation>
     </message>
@@ -2789,8 +2790,8 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Sıfırla</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-160"/>
-        <location line="+91"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+40"/>
+        <location line="+108"/>
         <source>Funktion</source>
         <translation>İşlev</translation>
     </message>
@@ -2802,7 +2803,7 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location line="+76"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+138"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+83"/>
         <source>Start</source>
         <translation>Başlangıç</translation>
     </message>
@@ -2819,12 +2820,12 @@ Bazı veriler aktarılmadı.</translation>
     <message>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="-2"/>
         <location line="+1"/>
-        <location line="+79"/>
+        <location line="+82"/>
         <source>Stunde</source>
         <translation>Saat</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-82"/>
         <source>Woche</source>
         <translation>Hafta</translation>
     </message>
@@ -2839,7 +2840,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Boş</translation>
     </message>
     <message>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="-48"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="-51"/>
         <source>Januar</source>
         <translation>Ocak</translation>
     </message>
@@ -3393,13 +3394,13 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Bellek yerleri</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-349"/>
-        <location line="+279"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-359"/>
+        <location line="+126"/>
         <source>Impuls</source>
         <translation>Darbe</translation>
     </message>
     <message>
-        <location line="-277"/>
+        <location line="-124"/>
         <source>Zyklus</source>
         <translation>Döngü</translation>
     </message>
@@ -3454,14 +3455,14 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+169"/>
-        <location line="+55"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+215"/>
+        <location line="+41"/>
         <source>Luxwerte</source>
         <translation>Lüks değerleri</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-39"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-27"/>
         <source>Verzögerungszeit</source>
         <translation>Gecikme süresi</translation>
     </message>
@@ -3484,7 +3485,7 @@ Bazı veriler aktarılmadı.</translation>
 <context>
     <name>MainController</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="+424"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+437"/>
         <source>Open File</source>
         <translation>Dosya aç</translation>
     </message>
@@ -3653,7 +3654,7 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location line="-48"/>
-        <location filename="../../app/report/projectdocument.cpp" line="-32"/>
+        <location filename="../../app/report/projectdocument.cpp" line="-31"/>
         <source>Projekt</source>
         <translation>Proje</translation>
     </message>
@@ -3802,12 +3803,12 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Serbest kural</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+16"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+19"/>
         <source>Ferien</source>
         <translation>Tatil</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+16"/>
         <source>Betriebsstunden</source>
         <translation>Çalışma saatleri</translation>
     </message>
@@ -3879,7 +3880,7 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location line="-120"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+16"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+15"/>
         <source>Nach 1 Minute aus</source>
         <comment>LCD state</comment>
         <translation>1 dakika sonra kapalı</translation>
@@ -3893,7 +3894,7 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="-81"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="-80"/>
         <source>Standard</source>
         <comment>Easter rule</comment>
         <translation>Normal</translation>
@@ -4039,13 +4040,13 @@ Bazı veriler aktarılmadı.</translation>
     <message>
         <location filename="../../qml/app/settings/ChannelSettings.qml" line="-137"/>
         <location line="+41"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+112"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+111"/>
         <source>Signalisierung auf</source>
         <translation>Sinyal verilecek kanal</translation>
     </message>
     <message>
         <location line="-27"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="-45"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="-44"/>
         <source>Betriebsstundenzähler Serviceintervall</source>
         <translation>Çalışma saati sayacı bakım aralığı</translation>
     </message>
@@ -4224,7 +4225,7 @@ Bazı veriler aktarılmadı.</translation>
     <message>
         <location line="+11"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-2"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+51"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+54"/>
         <source>Beginn</source>
         <translation>Başlangıç</translation>
     </message>
@@ -4232,8 +4233,8 @@ Bazı veriler aktarılmadı.</translation>
         <location line="+25"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+5"/>
         <location line="+4"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+91"/>
-        <location line="+67"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-106"/>
+        <location line="+231"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+1"/>
         <source>Ende</source>
         <translation>Bitiş</translation>
@@ -4245,14 +4246,14 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location line="+33"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+29"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+26"/>
         <source>LCD-Beleuchtung</source>
         <translation>LCD aydınlatması</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="-139"/>
         <location filename="../../qml/app/astro/OwnAstroTableRows.qml" line="-16"/>
-        <location filename="../../app/report/projectdocumentastro.cpp" line="-3"/>
+        <location filename="../../app/report/projectdocumentastro.cpp" line="-4"/>
         <source>Eigene Astro Tabelle</source>
         <translation>Özel astronomik tablo</translation>
     </message>
@@ -4261,7 +4262,7 @@ Bazı veriler aktarılmadı.</translation>
         <location filename="../../qml/app/settings/SoWiAutomaticFill.qml" line="+50"/>
         <location filename="../../qml/app/settings/SoWiSettingsPhone.qml" line="+7"/>
         <location filename="../../qml/app/settings/SoWiSettingsTablet.qml" line="+6"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-317"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-328"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="-49"/>
         <source>Fixes Datum</source>
         <translation>Sabit tarih</translation>
@@ -4355,7 +4356,7 @@ Bazı veriler aktarılmadı.</translation>
     <name>ProgramView</name>
     <message>
         <location filename="../../qml/app/settings/SettingsProvider.qml" line="+61"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+91"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+139"/>
         <source>Standardprogramm</source>
         <translation>Standart program</translation>
     </message>
@@ -4363,7 +4364,7 @@ Bazı veriler aktarılmadı.</translation>
         <location filename="../../qml/app/extraprograms/SonderProgram23Header.qml" line="+6"/>
         <location filename="../../qml/app/popups/ExtraProgramWarningPopup.qml" line="-9"/>
         <location filename="../../qml/app/settings/SettingsProvider.qml" line="+9"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+103"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+108"/>
         <source>Sonderprogramm %1</source>
         <translation>Özel program %1</translation>
     </message>
@@ -4445,7 +4446,7 @@ Bazı veriler aktarılmadı.</translation>
 <context>
     <name>Project Metadata</name>
     <message>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="-9"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="-10"/>
         <source>Kanal</source>
         <translation>Kanal</translation>
     </message>
@@ -4537,7 +4538,7 @@ Bazı veriler aktarılmadı.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+58"/>
+        <location filename="../../app/report/printservice.cpp" line="+60"/>
         <source>Page %1 of %2</source>
         <translation>Sayfa %1 / %2</translation>
     </message>
@@ -4716,7 +4717,7 @@ Bağlantı kodu: %3</translation>
         <translation>Ara</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+32"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+33"/>
         <location filename="../../qml/MainWindow.qml" line="+52"/>
         <source>Ihr Projekt überschreitet die Speicherplätze des Zielgeräts (%1 / %2)</source>
         <translation>
@@ -4999,7 +5000,7 @@ Bağlantı kodu: %3</translation>
         <translation>Yazılım bilgisi</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-140"/>
+        <location filename="../../app/report/printservice.cpp" line="-213"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>
@@ -5063,7 +5064,7 @@ Bağlantı kodu: %3</translation>
     <message>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableDelegate.qml" line="+1"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+5"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-224"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-277"/>
         <source>Schaltzeit</source>
         <translation>Anahtarlama zamanı</translation>
     </message>
@@ -5084,7 +5085,7 @@ Bağlantı kodu: %3</translation>
         <translation>Döngü</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+95"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-5"/>
         <source>Start</source>
         <translation>Başlangıç</translation>
@@ -5111,8 +5112,8 @@ Bağlantı kodu: %3</translation>
     </message>
     <message>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-5"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+254"/>
-        <location line="+95"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+102"/>
+        <location line="+257"/>
         <source>Nr.</source>
         <translation>Sıra</translation>
     </message>
@@ -5124,7 +5125,7 @@ Bağlantı kodu: %3</translation>
     <message>
         <location filename="../../qml/app/settings/SortSwitchTimeView.qml" line="-34"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+1"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-94"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-255"/>
         <source>Status</source>
         <translation>Durum</translation>
     </message>
@@ -5203,7 +5204,7 @@ ss:dd:sn</translation>
 <context>
     <name>Update</name>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="-98"/>
+        <location filename="../../qml/MainWindow.qml" line="-103"/>
         <source>Software aktualisieren</source>
         <translation>Yazılımı güncelle</translation>
     </message>
@@ -5221,7 +5222,7 @@ ss:dd:sn</translation>
 <context>
     <name>Week rules</name>
     <message>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-170"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-19"/>
         <source>Erster</source>
         <translation>Birinci</translation>
     </message>
@@ -5314,7 +5315,7 @@ ss:dd:sn</translation>
 <context>
     <name>Windows</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="-176"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="-189"/>
         <source>TARVINO rix2/rix3-Datei speichern</source>
         <translation>TARVINO rix2/rix3 dosyasını kaydet</translation>
     </message>
