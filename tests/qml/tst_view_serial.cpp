@@ -209,7 +209,7 @@ private slots:
         QFETCH(bool, bluetooth);
         QFETCH(QString, chosen);
         setBluetooth(bluetooth);
-        std::unique_ptr<Device> device(bluetooth ? nullptr : new Device(Model));
+        std::unique_ptr<SerialDevice> device(bluetooth ? nullptr : new SerialDevice(Model));
         m_harness->evaluate(QStringLiteral("ZorvikUtils.bleOrSerial(serialProtocol,"
                                            " () => PopUpManager.openPopup('InfoPopup', { objectName: 'ble' }),"
                                            " () => PopUpManager.openPopup('InfoPopup', { objectName: 'serial' }))"));
