@@ -170,6 +170,8 @@ ApplicationWindow {
             title: bindTr("Update", "Software aktualisieren"),
             contentText: bindTr("Update", "Es ist eine neue Version verfügbar, möchten Sie diese installieren?"),
             acceptText: bindTr("Update", "Installieren"),
+            iconSource: Icons.info,
+            iconColor: Colors.primaryColor,
             showCancel: false
         }, choice => {
             if (choice === "accepted")
@@ -196,6 +198,11 @@ ApplicationWindow {
         target: mainController
         function onDisplayOpenedProject() {
             ViewLoader.openView(View.ProjectContentView, {}, true)
+        }
+        // The open project's unsaved changes were dropped: a project view shows it anew.
+        function onOpenProjectReloaded() {
+            if (stack.find(item => item.viewKind === View.ProjectContentView))
+                ViewLoader.openView(View.ProjectContentView, {}, true)
         }
         function onWriteFailed(path) {
             PopUpManager.openPopup("ErrorPopUp", {

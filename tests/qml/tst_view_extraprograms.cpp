@@ -68,7 +68,8 @@ private:
         }
         if (!harness->load(QStringLiteral("app/views/ProjectContentView.qml"), properties))
             return nullptr;
-        main().projectContent()->setSelectedProgram(1);
+        if (!chooseProgram(1))
+            return nullptr;
         QQuickItem* table = nullptr;
         ViewHarness::waitFor([&] {
             table = harness->findByName(QStringLiteral("dateTable"));
@@ -680,7 +681,7 @@ private slots:
     void standardProgramShowsTheSwitchTable() {
         QVERIFY(openTable(QStringLiteral("Tarvino Rix3 Weekly 2")));
         QVERIFY(harness->findByName(QStringLiteral("programGrid")));
-        main().projectContent()->setSelectedProgram(0);
+        QVERIFY(chooseProgram(0));
         QVERIFY(ViewHarness::waitFor([this] { return !harness->findByName(QStringLiteral("dateTable")); }));
         QVERIFY(harness->findByName(QStringLiteral("switchTable")));
     }

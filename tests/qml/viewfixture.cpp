@@ -8,6 +8,7 @@
 
 #include "exportfiles.h"
 #include "maincontroller.h"
+#include "projectcontentcontroller.h"
 
 int ViewFixture::model(const QString& name)
 {
@@ -105,6 +106,20 @@ bool ViewFixture::saveAndReopen() const
     harness->load(QStringLiteral("components/DefaultText.qml"));
     main().closeProject();
     return main().importOt2File(path) && main().openCurrentProject();
+}
+
+bool ViewFixture::chooseProgram(int program) const
+{
+    QQuickItem* button = nullptr;
+    QQuickItem* list = nullptr;
+    if (!ViewHarness::waitFor([&] {
+            button = item(QStringLiteral("program_%1").arg(program));
+            list = item(QStringLiteral("extraProgramChooser"));
+            return button || list;
+        }))
+        return false;
+    const bool chosen = button ? harness->click(button) : harness->choose(list, program - 1);
+    return chosen && ViewHarness::waitFor([program] { return main().projectContent()->selectedProgram() == program; });
 }
 
 int ViewFixture::currentViewKind() const

@@ -53,6 +53,10 @@ protected:
     // The stack shows the view of `kind`, once its transition is over.
     bool showsPage(int kind) const;
 
+    // Selects a program of the open project as the program view offers it: by its own button, or
+    // by its row in the list of extra programs; true once the project shows it.
+    bool chooseProgram(int program) const;
+
     // Writes the open project to a file, closes it and opens the file again.
     bool saveAndReopen() const;
 };

@@ -4,10 +4,10 @@
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QXmlStreamReader>
+
+#include "tsfile.h"
 
 namespace {
 
@@ -15,80 +15,10 @@ namespace {
 const QStringList CompleteLanguages{"cs", "da", "de", "el", "en", "es", "fi", "fr", "he",
                                     "it", "nb", "nl", "pl", "pt", "ru", "sk", "sv", "tr"};
 
-const QStringList Languages{"cs", "da", "de", "el", "en", "es", "fi", "fr", "he",
-                            "it", "nb", "nl", "pl", "pt", "ru", "sk", "sv", "tr"};
-
-QString translationsDir() {
-    return QStringLiteral(TARVINO_SOURCE_DIR "/resources/translations");
-}
-
-struct Message {
-    QString context;
-    QString source;
-    QString comment;
-    bool numerus = false;
-    QString type; // "", "unfinished", "vanished" or "obsolete"
-    QStringList forms;
-
-    QString key() const { return context + u'\x1f' + source + u'\x1f' + comment; }
-    bool finished() const { return type.isEmpty(); }
-};
-
-struct TsFile {
-    QString language;
-    QString sourceLanguage;
-    QList<Message> messages;
-    QHash<QString, Message> byKey;
-};
-
-void readMessage(QXmlStreamReader& xml, const QString& context, TsFile& file) {
-    Message message;
-    message.context = context;
-    message.numerus = xml.attributes().value(QLatin1String("numerus")) == u"yes";
-    while (xml.readNextStartElement()) {
-        if (xml.name() == u"source") {
-            message.source = xml.readElementText();
-        } else if (xml.name() == u"comment") {
-            message.comment = xml.readElementText();
-        } else if (xml.name() == u"translation") {
-            message.type = xml.attributes().value(QLatin1String("type")).toString();
-            if (message.numerus) {
-                while (xml.readNextStartElement())
-                    message.forms.append(xml.readElementText());
-            } else {
-                message.forms.append(xml.readElementText());
-            }
-        } else {
-            xml.skipCurrentElement();
-        }
-    }
-    file.byKey.insert(message.key(), message);
-    file.messages.append(message);
-}
-
-TsFile readTs(const QString& path) {
-    TsFile file;
-    QFile device(path);
-    if (!device.open(QIODevice::ReadOnly))
-        return file;
-    QXmlStreamReader xml(&device);
-    if (!xml.readNextStartElement())
-        return file;
-    file.language = xml.attributes().value(QLatin1String("language")).toString();
-    file.sourceLanguage = xml.attributes().value(QLatin1String("sourcelanguage")).toString();
-    while (xml.readNextStartElement()) {
-        QString context;
-        while (xml.readNextStartElement()) {
-            if (xml.name() == u"name")
-                context = xml.readElementText();
-            else if (xml.name() == u"message")
-                readMessage(xml, context, file);
-            else
-                xml.skipCurrentElement();
-        }
-    }
-    return file;
-}
+// The languages written in a script of their own.
+const QHash<QString, QChar::Script> OwnScripts{{QStringLiteral("el"), QChar::Script_Greek},
+                                               {QStringLiteral("ru"), QChar::Script_Cyrillic},
+                                               {QStringLiteral("he"), QChar::Script_Hebrew}};
 
 // context, source text, languages ("*" for all) and reason, tab-separated; "#" starts a comment.
 struct NeutralList {
@@ -105,21 +35,16 @@ struct NeutralList {
 
 NeutralList readNeutralList() {
     NeutralList list;
-    QFile file(translationsDir() + QStringLiteral("/neutral.txt"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    const std::optional<QList<ListLine>> lines = readTabList(QStringLiteral("neutral.txt"));
+    if (!lines) {
         list.faults.append(QStringLiteral("neutral.txt cannot be read"));
         return list;
     }
-    int lineNumber = 0;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).chopped(1);
-        ++lineNumber;
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        const QStringList fields = line.split(u'\t');
+    for (const ListLine& line : *lines) {
+        const QStringList& fields = line.fields;
         if (fields.size() != 4 || fields[3].trimmed().isEmpty()) {
             list.faults.append(
-                QStringLiteral("line %1 needs context, text, languages and reason").arg(lineNumber));
+                QStringLiteral("line %1 needs context, text, languages and reason").arg(line.number));
             continue;
         }
         const QString source = QString(fields[1]).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
@@ -180,6 +105,45 @@ class TestTranslations : public QObject {
 
     TsFile file(const QString& language) const { return m_files.value(language); }
 
+    // The forms of a finished text that keep the German source (outside German) or the
+    // English text (outside English).
+    QStringList keptTexts(const Message& message, const QString& language) const {
+        QStringList faults;
+        if (!message.finished())
+            return faults;
+        const QStringList englishForms = m_files.value(QStringLiteral("en")).byKey.value(message.key()).forms;
+        for (const QString& form : message.forms) {
+            if (language != u"de" && form == message.source)
+                faults.append(QStringLiteral("German source kept ") + describe(message));
+            else if (language != u"en" && englishForms.contains(form))
+                faults.append(QStringLiteral("English kept \"%1\" ").arg(form) + describe(message));
+        }
+        return faults;
+    }
+
+    // Whether the form, its placeholders filled in, reads as the text; a form of placeholders
+    // and signs alone reads as nothing in particular.
+    static bool readsAs(const QString& form, const QString& text) {
+        static const QRegularExpression placeholder(QStringLiteral("%(L?[0-9]+|n)"));
+        if (!hasLetters(QString(form).remove(placeholder)))
+            return false;
+        QString pattern = QRegularExpression::escape(form);
+        pattern.replace(QRegularExpression(QStringLiteral("\\\\?%(L?[0-9]+|n)")), QStringLiteral(".+"));
+        return QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(text).hasMatch();
+    }
+
+    // The forms of a finished text with letters but none of the language's own script.
+    static QStringList foreignScript(const Message& message, const QString& language) {
+        QStringList faults;
+        if (!message.finished() || !OwnScripts.contains(language))
+            return faults;
+        for (const QString& form : message.forms) {
+            if (hasLetters(form) && !hasScript(form, OwnScripts.value(language)))
+                faults.append(QStringLiteral("\"%1\" is not in its script ").arg(form) + describe(message));
+        }
+        return faults;
+    }
+
     // Each listed fault fails the test; all of them are shown at once.
     static void verifyNone(const QStringList& faults) {
         for (const QString& fault : faults)
@@ -198,8 +162,7 @@ private slots:
         m_gathered = readTs(gathered);
         QVERIFY(m_gathered.messages.size() > 100);
         for (const QString& language : Languages)
-            m_files.insert(language,
-                           readTs(translationsDir() + QStringLiteral("/tarvino_%1.ts").arg(language)));
+            m_files.insert(language, readTs(translationPath(language)));
         m_neutral = readNeutralList();
     }
 
@@ -280,7 +243,7 @@ private slots:
         }
         verifyNone(faults);
 
-        const QString path = translationsDir() + QStringLiteral("/tarvino_%1.ts").arg(language);
+        const QString path = translationPath(language);
         QProcess lrelease;
         lrelease.start(QStringLiteral(TARVINO_LRELEASE),
                        {path, QStringLiteral("-qm"), m_dir.filePath(language + ".qm")});
@@ -315,46 +278,55 @@ private slots:
         }
     }
 
+    // German shows its own source texts, so only the English text kept counts there: a source
+    // text written in English stays English in German unless it is translated.
     void differsFromGermanAndEnglish_data() { addLanguageRows(); }
     void differsFromGermanAndEnglish() {
         QFETCH(QString, language);
-        if (language == u"de")
-            QSKIP("German is the source language");
-        const TsFile english = file(QStringLiteral("en"));
         QStringList faults;
         for (const Message& message : file(language).messages) {
-            if (!message.finished() || m_neutral.lists(message, language))
-                continue;
-            const QStringList englishForms = english.byKey.value(message.key()).forms;
-            for (qsizetype i = 0; i < message.forms.size(); ++i) {
-                const QString& form = message.forms[i];
-                if (form == message.source)
-                    faults.append(QStringLiteral("German source kept ") + describe(message));
-                else if (language != u"en" && englishForms.contains(form))
-                    faults.append(QStringLiteral("English kept \"%1\" ").arg(form) + describe(message));
-            }
+            if (!m_neutral.lists(message, language))
+                faults += keptTexts(message, language);
         }
         verifyNone(faults);
     }
 
     void usesItsOwnScript_data() {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<int>("script");
-        QTest::newRow("el") << QStringLiteral("el") << int(QChar::Script_Greek);
-        QTest::newRow("ru") << QStringLiteral("ru") << int(QChar::Script_Cyrillic);
-        QTest::newRow("he") << QStringLiteral("he") << int(QChar::Script_Hebrew);
+        for (auto it = OwnScripts.cbegin(); it != OwnScripts.cend(); ++it)
+            QTest::newRow(qPrintable(it.key())) << it.key();
     }
     void usesItsOwnScript() {
         QFETCH(QString, language);
-        QFETCH(int, script);
         QStringList faults;
         for (const Message& message : file(language).messages) {
-            if (!message.finished() || m_neutral.lists(message, language))
-                continue;
-            for (const QString& form : message.forms) {
-                if (hasLetters(form) && !hasScript(form, QChar::Script(script)))
-                    faults.append(QStringLiteral("\"%1\" is not in its script ").arg(form) +
-                                  describe(message));
+            if (!m_neutral.lists(message, language))
+                faults += foreignScript(message, language);
+        }
+        verifyNone(faults);
+    }
+
+    // An entry, for each of its languages ("*" standing for all), lets through a text that
+    // one of the two checks above would refuse, or a text the views show that reads as the
+    // entry's source (the views test compares what they show with the German sources).
+    void neutralListHoldsNoUnusedEntry() {
+        QStringList faults;
+        for (auto it = m_neutral.languagesByText.cbegin(); it != m_neutral.languagesByText.cend(); ++it) {
+            const QStringList languages = it.value().contains(QStringLiteral("*")) ? Languages : it.value();
+            const QString source = it.key().section(u'\x1f', 1);
+            for (const QString& language : languages) {
+                const QList<Message> messages = file(language).messages;
+                const bool used = std::any_of(messages.cbegin(), messages.cend(), [&](const Message& m) {
+                    if (NeutralList::key(m.context, m.source) == it.key())
+                        return !(keptTexts(m, language) + foreignScript(m, language)).isEmpty();
+                    return m.finished() && std::any_of(m.forms.cbegin(), m.forms.cend(), [&](const QString& form) {
+                               return readsAs(form, source);
+                           });
+                });
+                if (!used)
+                    faults.append(QStringLiteral("%1 translates [%2] \"%3\"; its entry is unused")
+                                      .arg(language, it.key().section(u'\x1f', 0, 0),
+                                           it.key().section(u'\x1f', 1)));
             }
         }
         verifyNone(faults);

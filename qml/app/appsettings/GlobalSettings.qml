@@ -28,6 +28,7 @@ Item {
         property bool notify
         property bool vibrate
         property bool debugMode
+        property bool demoMode
         property bool syncDateTime
         property bool syncLanguage
         property string cloudAddress
@@ -42,6 +43,7 @@ Item {
         copy.notify = platformService.notifyEnabled
         copy.vibrate = platformService.vibrateEnabled
         copy.debugMode = settingsService.debugMode
+        copy.demoMode = settingsService.demoMode
         copy.syncDateTime = bleService.syncDateTime
         copy.syncLanguage = bleService.syncLanguage
         copy.cloudAddress = network.cloudAddress
@@ -56,6 +58,7 @@ Item {
         platformService.notifyEnabled = copy.notify
         platformService.vibrateEnabled = copy.vibrate
         settingsService.setDebugMode(copy.debugMode)
+        settingsService.setDemoMode(copy.demoMode)
         bleService.syncDateTime = copy.syncDateTime
         bleService.syncLanguage = copy.syncLanguage
         network.cloudAddress = copy.cloudAddress
@@ -241,18 +244,46 @@ Item {
                 }
             }
 
+            // The simulated time switches in place of the Bluetooth adapter.
+            RowLabel {
+                text: bindTr("GlobalSettings", "Demomodus")
+                visible: settingsForm.showHidden
+            }
+            DefaultSwitch {
+                objectName: "demoModeSwitch"
+                visible: settingsForm.showHidden
+                checked: settingsForm.copy.demoMode
+                onToggled: {
+                    settingsForm.copy.demoMode = checked
+                    settingsForm.edited()
+                }
+            }
+
             RowLabel {
                 text: bindTr("Cloud", "Cloud-Adresse")
                 visible: settingsForm.showHidden
             }
-            DefaultTextField {
-                objectName: "cloudAddressField"
+            ColumnLayout {
                 Layout.fillWidth: true
                 visible: settingsForm.showHidden
-                text: settingsForm.copy.cloudAddress
-                inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
-                onTextEdited: settingsForm.copy.cloudAddress = text
-                onEditingFinished: settingsForm.edited()
+                spacing: Metrics.spacing
+                DefaultTextField {
+                    objectName: "cloudAddressField"
+                    Layout.fillWidth: true
+                    text: settingsForm.copy.cloudAddress
+                    inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
+                    onTextEdited: settingsForm.copy.cloudAddress = text
+                    onEditingFinished: settingsForm.edited()
+                }
+                // Such an address is not taken: the cloud keeps its address.
+                DefaultText {
+                    objectName: "cloudAddressMessage"
+                    Layout.fillWidth: true
+                    visible: !network.acceptsCloudAddress(settingsForm.copy.cloudAddress)
+                    text: bindTr("Cloud", "Die Cloud ist nur über https erreichbar.")
+                    color: Colors.red
+                    wrapMode: Text.WordWrap
+                }
             }
 
             RowLabel {

@@ -3,11 +3,12 @@ import QtQuick.Layouts
 import Tarvino
 
 // The device's clock display: time and date format, first day of the week, Easter rule and,
-// for astronomic projects, the time zone of the location.
+// for projects with a location (astronomic, hybrid and controls), the time zone of the location.
 SettingsSection {
     id: section
 
     required property var project
+    readonly property bool hasLocation: project.isAstro || project.isHybrid
 
     objectName: "dateTimeSettings"
     title: bindTr("Program settings", "Zeit/Datum")
@@ -63,13 +64,13 @@ SettingsSection {
         }
 
         DefaultText {
-            visible: section.project.isAstro
+            visible: section.hasLocation
             text: bindTr("Program settings", "Zeitzone")
         }
         DefaultText {
             objectName: "timeZoneName"
-            visible: section.project.isAstro
-            text: section.project.isAstro ? section.project.timezoneName : ""
+            visible: section.hasLocation
+            text: section.hasLocation ? section.project.timezoneName : ""
         }
     }
 }

@@ -70,6 +70,23 @@ AppView {
             onClicked: actions.openDirectCommands()
         },
         DesktopToolBarButton {
+            objectName: "sortButton"
+            visible: ZorvikUtils.isDesktop
+            source: Icons.sort
+            text: bindTr("Edit project", "Sortieren")
+            // The sort orders the switch times the grid shows.
+            enabled: mainController.ready && view.gridShown
+            onClicked: actions.openSortView()
+        },
+        DesktopToolBarButton {
+            objectName: "optimizeButton"
+            visible: ZorvikUtils.isDesktop
+            source: Icons.optimize
+            text: bindTr("Edit project", "Optimieren")
+            enabled: mainController.ready
+            onClicked: actions.optimizeProject()
+        },
+        DesktopToolBarButton {
             objectName: "mailProjectButton"
             visible: ZorvikUtils.isDesktop
             source: Icons.mail
@@ -107,5 +124,6 @@ AppView {
         viewController: view.viewController
     }
 
-    StackView.onRemoved: if (!ZorvikUtils.isDesktop) mainController.closeProject()
+    // Its own project only: a view replaced by one of the same project made anew closes nothing.
+    StackView.onRemoved: if (!ZorvikUtils.isDesktop && mainController.currentProject === project) mainController.closeProject()
 }

@@ -7,6 +7,15 @@ Column {
     id: header
 
     required property var table
+    readonly property var titleTexts: [bindTr("DateRangeTable", "Nr."), bindTr("DateRangeTable", "Typ"),
+                                       bindTr("DateRangeTable", "Start"), bindTr("DateRangeTable", "Ende"),
+                                       bindTr("DateRangeTable", "Dauer"), bindTr("DateRangeTable", "Wiederholung"),
+                                       bindTr("DateRangeTable", "Hinweis / Fehler")]
+    readonly property var titleWidths: [table.columns.number, table.columns.type, table.columns.start,
+                                        table.columns.end, table.columns.duration, table.columns.repeat,
+                                        table.columns.error]
+    // The column shown only with extended date ranges.
+    readonly property int repeatColumn: 5
 
     signal rightClicked
 
@@ -24,24 +33,17 @@ Column {
                 width: parent.width
                 height: DateTableMetrics.headerTitleHeight
                 spacing: 0
+                // The titles stay while the table follows another program: a layout must not
+                // lose items it is placing.
                 Repeater {
-                    model: [
-                        {text: bindTr("DateRangeTable", "Nr."), width: header.table.columns.number, shown: true},
-                        {text: bindTr("DateRangeTable", "Typ"), width: header.table.columns.type, shown: true},
-                        {text: bindTr("DateRangeTable", "Start"), width: header.table.columns.start, shown: true},
-                        {text: bindTr("DateRangeTable", "Ende"), width: header.table.columns.end, shown: true},
-                        {text: bindTr("DateRangeTable", "Dauer"), width: header.table.columns.duration, shown: true},
-                        {text: bindTr("DateRangeTable", "Wiederholung"), width: header.table.columns.repeat,
-                         shown: header.table.hasExtendedDateRanges},
-                        {text: bindTr("DateRangeTable", "Hinweis / Fehler"), width: header.table.columns.error, shown: true}
-                    ]
+                    model: header.titleTexts.length
                     TableCenteredText {
-                        required property var modelData
-                        visible: modelData.shown
-                        Layout.preferredWidth: modelData.width
+                        required property int index
+                        visible: index !== header.repeatColumn || header.table.hasExtendedDateRanges
+                        Layout.preferredWidth: header.titleWidths[index]
                         Layout.fillHeight: true
                         font.styleName: Fonts.bold
-                        text: modelData.text
+                        text: header.titleTexts[index]
                     }
                 }
                 Item { Layout.fillWidth: true }
