@@ -71,6 +71,10 @@ Item {
                 color: Colors.white
                 border.width: bar.selectedProgram > 0 ? 2 : 1
                 border.color: bar.selectedProgram > 0 ? Colors.primaryColor : Colors.delightGrey
+                // The frame above marks the selection here, so the focus has its own.
+                FocusFrame {
+                    visible: chooser.activeFocus
+                }
             }
         }
         Item {
