@@ -61,9 +61,12 @@ class Cloud:
 
     def __init__(self):
         self.lock = threading.Lock()
+        self.generation = 0
         self.reset()
 
     def reset(self):
+        # A delayed answer of an earlier test may still be on its way; it must not count here.
+        self.generation += 1
         self.config = {
             "account": {"username": "anna@example.com", "password": "Geheim-42!"},
             "gateways": [
@@ -96,10 +99,12 @@ class Cloud:
     def arrived(self, endpoint):
         with self.lock:
             self.requests.append(endpoint)
-            return copy.deepcopy(self.config["scripts"].get(endpoint, {}))
+            return copy.deepcopy(self.config["scripts"].get(endpoint, {})), self.generation
 
-    def sent(self, endpoint, whole):
+    def sent(self, endpoint, whole, generation):
         with self.lock:
+            if generation != self.generation:
+                return
             self.answered.append(endpoint)
             if not whole:
                 self.cut.append(endpoint)
@@ -181,11 +186,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if endpoint is None:
             self.reply(404, {"error": "NotFound"})
             return
-        script = cloud.arrived(endpoint)
+        script, generation = cloud.arrived(endpoint)
         time.sleep(script.get("delay", 0))
         if "size" in script:
             whole = self.stream(script)
-            cloud.sent(endpoint, whole)
+            cloud.sent(endpoint, whole, generation)
             return
         if "status" in script:
             status, body = script["status"], script.get("body", "")
@@ -203,7 +208,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             whole = True
         except OSError:
             whole = False  # the client gave up waiting
-        cloud.sent(endpoint, whole)
+        cloud.sent(endpoint, whole, generation)
 
     def reply(self, status, body, headers=None):
         data = b"" if body is None else (body if isinstance(body, str) else json.dumps(body)).encode("utf-8")
