@@ -468,6 +468,8 @@ private slots:
         QVERIFY(!harness->findByName(QStringLiteral("mark_21")));
         QCOMPARE(textOf(QStringLiteral("dayHolidayName")), QStringLiteral("Stadtfest"));
         QVERIFY(harness->click(harness->findByName(QStringLiteral("day_21"))));
+        // A click while the picker still closes would fall on its fading overlay.
+        QVERIFY(ViewHarness::waitFor([this] { return !harness->findByName(QStringLiteral("startDate_0"))->property("calendarOpen").toBool(); }));
         QVERIFY(openCalendar(QStringLiteral("startDate_0")));
         QVERIFY(!harness->findByName(QStringLiteral("dayHolidayName")));
         // The marks follow the set.
