@@ -215,7 +215,7 @@
         <translation>Απενεργ. στη δύση + ενεργ. στην ανατολή</translation>
     </message>
     <message>
-        <location filename="../../qml/app/astro/AstroModeRow.qml" line="+53"/>
+        <location filename="../../qml/app/astro/AstroModeRow.qml" line="+54"/>
         <location filename="../../qml/app/astro/AstroSettingsProvider.qml" line="+2"/>
         <location line="+1"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+2"/>
@@ -288,7 +288,7 @@
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroLocation.qml" line="+66"/>
-        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="+91"/>
+        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="+92"/>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+11"/>
         <location filename="../../qml/app/views/FavoriteLocationRow.qml" line="+45"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+1"/>
@@ -341,7 +341,7 @@
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroLocation.qml" line="+35"/>
-        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="+25"/>
+        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="+26"/>
         <source>Für diesen Ort ist keine Zeitzone bekannt; sie wurde aus dem Längengrad bestimmt.</source>
         <translation>Δεν είναι γνωστή ζώνη ώρας για αυτή την τοποθεσία· προσδιορίστηκε από το γεωγραφικό μήκος.</translation>
     </message>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroLocation.qml" line="-51"/>
-        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="-62"/>
+        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="-63"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+65"/>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+7"/>
         <location filename="../../qml/app/views/FavoriteLocationRow.qml" line="+18"/>
@@ -680,7 +680,7 @@
 <context>
     <name>Cloud</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+260"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+263"/>
         <source>Cloud-Adresse</source>
         <translation>Διεύθυνση cloud</translation>
     </message>
@@ -951,7 +951,7 @@
     <name>DateRangeTable</name>
     <message>
         <location filename="../../qml/app/directcommands/ManuelSection.qml" line="+59"/>
-        <location filename="../../qml/app/settings/ChannelSettings.qml" line="+193"/>
+        <location filename="../../qml/app/settings/ChannelSettings.qml" line="+190"/>
         <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+90"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+24"/>
         <location line="+257"/>
@@ -1345,7 +1345,7 @@ Einige Daten wurden nicht übertragen.</source>
         <location filename="../../qml/app/popups/ExtraProgramWarningPopup.qml" line="+31"/>
         <location filename="../../qml/app/projectsettings/ChannelsSubTab.qml" line="+81"/>
         <location filename="../../qml/app/settings/ChannelOverview.qml" line="+86"/>
-        <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="+112"/>
+        <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="+109"/>
         <location filename="../../qml/app/settings/SettingsProvider.qml" line="+49"/>
         <location filename="../../qml/app/toolbars/ChannelsToolbar.qml" line="+19"/>
         <location filename="../../app/switchprogram/channeloverviewmodel.cpp" line="+61"/>
@@ -1763,12 +1763,12 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Πρόγραμμα</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="-98"/>
+        <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="-95"/>
         <source>Einstellungen Gerät</source>
         <translation>Ρυθμίσεις συσκευής</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+66"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+71"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>Θέλετε πραγματικά να βελτιστοποιήσετε το πρόγραμμα μεταγωγής;</translation>
     </message>
@@ -2183,7 +2183,7 @@ Einige Daten wurden nicht übertragen.</source>
     <message>
         <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-61"/>
         <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+130"/>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+345"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+347"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+104"/>
         <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+80"/>
         <location filename="../../qml/app/views/HomeScreenView.qml" line="+89"/>
@@ -2293,7 +2293,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Επιβεβαίωση</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/AppToolBar.qml" line="+95"/>
+        <location filename="../../qml/app/toolbars/AppToolBar.qml" line="+109"/>
         <source>Zurück</source>
         <translation>Πίσω</translation>
     </message>
@@ -2336,7 +2336,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Επιλογή όλων</translation>
     </message>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="+207"/>
+        <location filename="../../qml/MainWindow.qml" line="+209"/>
         <source>Es gab nichts zu schreiben.</source>
         <translation>Δεν υπήρχε τίποτα προς εγγραφή.</translation>
     </message>
@@ -2417,7 +2417,7 @@ Einige Daten wurden nicht übertragen.</source>
         <location line="+96"/>
         <location line="+10"/>
         <location line="+4"/>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-197"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-199"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+22"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+1"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeTypeBar.qml" line="+1"/>
@@ -2546,7 +2546,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Παλμός απενεργ.</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+159"/>
         <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-14"/>
         <source>Ausschneiden</source>
         <translation>Αποκοπή</translation>
@@ -2574,7 +2574,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Επεξεργασία</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableSwitchControl.qml" line="+30"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableSwitchControl.qml" line="+33"/>
         <source>EIN</source>
         <translation>ΕΝΕΡΓ.</translation>
     </message>
@@ -2732,7 +2732,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Παύση (ωω:λλ:δδ)</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-226"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-228"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="+11"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="-345"/>
         <source>Endlos</source>
@@ -3118,7 +3118,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>UTC +12 ώ.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-246"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-249"/>
         <source>%1 Code(s) wurden entfernt!</source>
         <translation>
             <numerusform>Καταργήθηκε %1 κωδικός!</numerusform>
@@ -3126,7 +3126,7 @@ Einige Daten wurden nicht übertragen.</source>
         </translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-43"/>
         <source>Sprache</source>
         <translation>Γλώσσα</translation>
@@ -3473,7 +3473,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Χρόνος καθυστέρησης</translation>
     </message>
     <message>
-        <location filename="../../qml/app/light/LuxValuesSetting.qml" line="+60"/>
+        <location filename="../../qml/app/light/LuxValuesSetting.qml" line="+63"/>
         <source>Kopieren an allen Tagen</source>
         <translation>Αντιγραφή σε όλες τις ημέρες</translation>
     </message>
@@ -3514,122 +3514,22 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>&amp;Νέο έργο</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>&amp;Öffnen</source>
-        <translation>Άν&amp;οιγμα...</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+12"/>
         <source>&amp;Speichern</source>
         <translation>Απο&amp;θήκευση</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>&amp;Speichern unter</source>
-        <translation>Αποθήκευση &amp;ως...</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>TARVINO rix2/rix3 lesen</source>
-        <translation>Ανάγνωση TARVINO rix2/rix3</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Programm TARVINO rix2/rix3</source>
-        <translation>Προγραμματισμός TARVINO rix2/rix3</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Direkte Befehle</source>
-        <translation>Άμεσες εντολές</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Senden per E-Mail</source>
-        <translation>Αποστολή μέσω ηλεκτρονικού ταχυδρομείου</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Drucken</source>
-        <translation>Εκτύπωση</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Druckvorschau</source>
-        <translation>Προεπισκόπηση εκτύπωσης</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+50"/>
         <source>&amp;Ende</source>
         <translation>Έ&amp;ξοδος</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>Bearbeiten</source>
-        <translation>Επεξεργασία</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Rückgängig</source>
-        <translation>Αναίρεση</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Wiederherstellen</source>
-        <translation>Ακύρωση αναίρεσης</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Ausschneiden</source>
-        <translation>Αποκοπή</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Kopieren</source>
-        <translation>Αντιγραφή</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Einfügen</source>
-        <translation>Επικόλληση</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Alles markieren</source>
-        <translation>Επιλογή όλων</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Löschen</source>
-        <translation>Διαγραφή</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Sortieren...</source>
-        <translation>Ταξινόμηση...</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Optimieren</source>
-        <translation>Βελτιστοποίηση</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+74"/>
         <source>&amp;Projekteinstellungen...</source>
         <translation>Ρυθμίσεις έ&amp;ργου...</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Einstellungen</source>
-        <translation>Ρυθμίσεις</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Sprache erstellen TARVINO rix2/rix3</source>
-        <translation>Δημιουργία γλώσσας TARVINO rix2/rix3</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+15"/>
         <source>&amp;Feiertag</source>
         <translation>Α&amp;ργίες</translation>
     </message>
@@ -3639,11 +3539,117 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Ρυθμίσεις ε&amp;φαρμογής...</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Hilfe</source>
-        <translation>Βοήθεια</translation>
+        <location line="-149"/>
+        <source>Ö&amp;ffnen</source>
+        <translation>Άν&amp;οιγμα...</translation>
     </message>
     <message>
+        <location line="+12"/>
+        <source>Speichern &amp;unter</source>
+        <translation>Αποθήκευση &amp;ως...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>TARVINO rix2/rix3 &amp;lesen</source>
+        <translation>&amp;Ανάγνωση TARVINO rix2/rix3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Programm TARVINO rix2/rix3</source>
+        <translation>&amp;Προγραμματισμός TARVINO rix2/rix3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Direkte &amp;Befehle</source>
+        <translation>Άμεσες &amp;εντολές</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>E&amp;xportieren</source>
+        <translation>Εξα&amp;γωγή</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Senden per E-&amp;Mail</source>
+        <translation>Απο&amp;στολή μέσω ηλεκτρονικού ταχυδρομείου</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Drucken</source>
+        <translation>Εκ&amp;τύπωση</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Druck&amp;vorschau</source>
+        <translation>Προεπισ&amp;κόπηση εκτύπωσης</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Επεξεργασία</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Rückgängig</source>
+        <translation>&amp;Αναίρεση</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Wieder&amp;herstellen</source>
+        <translation>Α&amp;κύρωση αναίρεσης</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Ausschneiden</source>
+        <translation>Α&amp;ποκοπή</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Kopieren</source>
+        <translation>Α&amp;ντιγραφή</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Einfügen</source>
+        <translation>&amp;Επικόλληση</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Alles &amp;markieren</source>
+        <translation>Επιλογή ό&amp;λων</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Löschen</source>
+        <translation>&amp;Διαγραφή</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Projekt</source>
+        <translation>Έρ&amp;γο</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Sortieren...</source>
+        <translation>&amp;Ταξινόμηση...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Optimieren</source>
+        <translation>&amp;Βελτιστοποίηση</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Einstellungen</source>
+        <translation>&amp;Ρυθμίσεις</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Sprache erstellen TARVINO rix2/rix3</source>
+        <translation>&amp;Δημιουργία γλώσσας TARVINO rix2/rix3</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <location line="+2"/>
         <source>&amp;Hilfe</source>
         <translation>&amp;Βοήθεια</translation>
@@ -3659,7 +3665,6 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>&amp;Zorvik AG</translation>
     </message>
     <message>
-        <location line="-48"/>
         <location filename="../../app/report/projectdocument.cpp" line="-31"/>
         <source>Projekt</source>
         <translation>Έργο</translation>
@@ -4130,7 +4135,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Μονάδα επέκτασης</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+31"/>
         <source>Kanalfunktion</source>
         <translation>Λειτουργία καναλιού</translation>
     </message>
@@ -4198,32 +4203,32 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Ώρα/ημερομηνία</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <location filename="../../qml/app/settings/ResetDateSettings.qml" line="+10"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+1"/>
         <source>Zeitformat</source>
         <translation>Μορφή ώρας</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <location filename="../../qml/app/settings/ResetDateSettings.qml" line="-22"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+2"/>
         <source>Datumsformat</source>
         <translation>Μορφή ημερομηνίας</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+2"/>
         <source>Erster Tag der Woche</source>
         <translation>Πρώτη ημέρα της εβδομάδας</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Zeitzone</source>
         <translation>Ζώνη ώρας</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/HolidaySettings.qml" line="+118"/>
+        <location filename="../../qml/app/settings/HolidaySettings.qml" line="+115"/>
         <source>Status</source>
         <comment>Holiday status</comment>
         <translation>Κατάσταση</translation>
@@ -4246,7 +4251,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Τέλος</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/OptionSettings.qml" line="+11"/>
+        <location filename="../../qml/app/settings/OptionSettings.qml" line="+8"/>
         <source>Kanalkombination</source>
         <translation>Συνδυασμός καναλιών</translation>
     </message>
@@ -5334,14 +5339,13 @@ hh:mm:ss</source>
         <translation>Αρχείο TARVINO rix2/rix3 (*.ot2)</translation>
     </message>
     <message>
-        <location filename="../../qml/app/menus/DesktopMenu.qml" line="-84"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-60"/>
         <location filename="../../app/shell/maincontroller.cpp" line="+50"/>
         <source>Exportieren</source>
         <translation>Εξαγωγή</translation>
     </message>
     <message>
-        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+1"/>
+        <location line="+1"/>
         <location filename="../../app/shell/maincontroller.cpp" line="+1"/>
         <source>CSV UTF-8 (kommagetrennt) (*.csv)</source>
         <translation>CSV UTF-8 (διαχωρισμός με κόμμα) (*.csv)</translation>

@@ -215,7 +215,7 @@
         <translation>Vyp. pri západe slnka + zap. pri východe slnka</translation>
     </message>
     <message>
-        <location filename="../../qml/app/astro/AstroModeRow.qml" line="+53"/>
+        <location filename="../../qml/app/astro/AstroModeRow.qml" line="+54"/>
         <location filename="../../qml/app/astro/AstroSettingsProvider.qml" line="+2"/>
         <location line="+1"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+2"/>
@@ -288,7 +288,7 @@
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroLocation.qml" line="+66"/>
-        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="+91"/>
+        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="+92"/>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+11"/>
         <location filename="../../qml/app/views/FavoriteLocationRow.qml" line="+45"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+1"/>
@@ -341,7 +341,7 @@
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroLocation.qml" line="+35"/>
-        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="+25"/>
+        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="+26"/>
         <source>Für diesen Ort ist keine Zeitzone bekannt; sie wurde aus dem Längengrad bestimmt.</source>
         <translation>Pre toto miesto nie je známe časové pásmo; bolo určené zo zemepisnej dĺžky.</translation>
     </message>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroLocation.qml" line="-51"/>
-        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="-62"/>
+        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="-63"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+65"/>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+7"/>
         <location filename="../../qml/app/views/FavoriteLocationRow.qml" line="+18"/>
@@ -681,7 +681,7 @@
 <context>
     <name>Cloud</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+260"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+263"/>
         <source>Cloud-Adresse</source>
         <translation>Adresa cloudu</translation>
     </message>
@@ -954,7 +954,7 @@
     <name>DateRangeTable</name>
     <message>
         <location filename="../../qml/app/directcommands/ManuelSection.qml" line="+59"/>
-        <location filename="../../qml/app/settings/ChannelSettings.qml" line="+193"/>
+        <location filename="../../qml/app/settings/ChannelSettings.qml" line="+190"/>
         <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+90"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+24"/>
         <location line="+257"/>
@@ -1348,7 +1348,7 @@ Niektoré údaje neboli prenesené.</translation>
         <location filename="../../qml/app/popups/ExtraProgramWarningPopup.qml" line="+31"/>
         <location filename="../../qml/app/projectsettings/ChannelsSubTab.qml" line="+81"/>
         <location filename="../../qml/app/settings/ChannelOverview.qml" line="+86"/>
-        <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="+112"/>
+        <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="+109"/>
         <location filename="../../qml/app/settings/SettingsProvider.qml" line="+49"/>
         <location filename="../../qml/app/toolbars/ChannelsToolbar.qml" line="+19"/>
         <location filename="../../app/switchprogram/channeloverviewmodel.cpp" line="+61"/>
@@ -1768,12 +1768,12 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Program</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="-98"/>
+        <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="-95"/>
         <source>Einstellungen Gerät</source>
         <translation>Nastavenia zariadenia</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+66"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+71"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>Naozaj chcete optimalizovať spínací program?</translation>
     </message>
@@ -2188,7 +2188,7 @@ Niektoré údaje neboli prenesené.</translation>
     <message>
         <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-61"/>
         <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+130"/>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+345"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+347"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+104"/>
         <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+80"/>
         <location filename="../../qml/app/views/HomeScreenView.qml" line="+89"/>
@@ -2298,7 +2298,7 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Potvrdenie</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/AppToolBar.qml" line="+95"/>
+        <location filename="../../qml/app/toolbars/AppToolBar.qml" line="+109"/>
         <source>Zurück</source>
         <translation>Späť</translation>
     </message>
@@ -2341,7 +2341,7 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Vybrať všetko</translation>
     </message>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="+207"/>
+        <location filename="../../qml/MainWindow.qml" line="+209"/>
         <source>Es gab nichts zu schreiben.</source>
         <translation>Nebolo čo zapísať.</translation>
     </message>
@@ -2422,7 +2422,7 @@ Niektoré údaje neboli prenesené.</translation>
         <location line="+96"/>
         <location line="+10"/>
         <location line="+4"/>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-197"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-199"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+22"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+1"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeTypeBar.qml" line="+1"/>
@@ -2551,7 +2551,7 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Impulz vyp.</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+159"/>
         <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-14"/>
         <source>Ausschneiden</source>
         <translation>Vystrihnúť</translation>
@@ -2579,7 +2579,7 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Upraviť</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableSwitchControl.qml" line="+30"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableSwitchControl.qml" line="+33"/>
         <source>EIN</source>
         <translation>ZAP.</translation>
     </message>
@@ -2737,7 +2737,7 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Pauza (hh:mm:ss)</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-226"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-228"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="+11"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="-345"/>
         <source>Endlos</source>
@@ -3123,7 +3123,7 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>UTC +12 h</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-246"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-249"/>
         <source>%1 Code(s) wurden entfernt!</source>
         <translation>
             <numerusform>Bol odstránený %1 kód!</numerusform>
@@ -3132,7 +3132,7 @@ Niektoré údaje neboli prenesené.</translation>
         </translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-43"/>
         <source>Sprache</source>
         <translation>Jazyk</translation>
@@ -3479,7 +3479,7 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Čas oneskorenia</translation>
     </message>
     <message>
-        <location filename="../../qml/app/light/LuxValuesSetting.qml" line="+60"/>
+        <location filename="../../qml/app/light/LuxValuesSetting.qml" line="+63"/>
         <source>Kopieren an allen Tagen</source>
         <translation>Kopírovať na všetky dni</translation>
     </message>
@@ -3520,124 +3520,24 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>&amp;Nový projekt</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>&amp;Öffnen</source>
-        <translation>&amp;Otvoriť...</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+12"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Uložiť</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>&amp;Speichern unter</source>
-        <translation>Uložiť &amp;ako...</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>TARVINO rix2/rix3 lesen</source>
-        <translation>Načítať TARVINO rix2/rix3</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Programm TARVINO rix2/rix3</source>
-        <translation>Programovať TARVINO rix2/rix3</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Direkte Befehle</source>
-        <translation>Priame príkazy</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Senden per E-Mail</source>
-        <translation>Odoslať e-mailom</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Drucken</source>
-        <translation>Tlačiť</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Druckvorschau</source>
-        <translation>Ukážka pred tlačou</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+50"/>
         <source>&amp;Ende</source>
         <translation>&amp;Koniec</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>Bearbeiten</source>
-        <translation>Upraviť</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Rückgängig</source>
-        <translation>Späť</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Wiederherstellen</source>
-        <translation>Znova</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Ausschneiden</source>
-        <translation>Vystrihnúť</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Kopieren</source>
-        <translation>Kopírovať</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Einfügen</source>
-        <translation>Vložiť</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Alles markieren</source>
-        <translation>Vybrať všetko</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Löschen</source>
-        <translation>Vymazať</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Sortieren...</source>
-        <translation>Zoradiť...</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Optimieren</source>
-        <translation>Optimalizovať</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+74"/>
         <source>&amp;Projekteinstellungen...</source>
         <translation>Nastavenia &amp;projektu...</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Einstellungen</source>
-        <translation>Nastavenia</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Sprache erstellen TARVINO rix2/rix3</source>
-        <translation>Vytvoriť jazyk TARVINO rix2/rix3</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+15"/>
         <source>&amp;Feiertag</source>
-        <translation>S&amp;viatky</translation>
+        <translation>&amp;Sviatky</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3645,14 +3545,120 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Nastavenia &amp;aplikácie...</translation>
     </message>
     <message>
+        <location line="-149"/>
+        <source>Ö&amp;ffnen</source>
+        <translation>&amp;Otvoriť...</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Speichern &amp;unter</source>
+        <translation>Uložiť &amp;ako...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>TARVINO rix2/rix3 &amp;lesen</source>
+        <translation>Načí&amp;tať TARVINO rix2/rix3</translation>
+    </message>
+    <message>
         <location line="+6"/>
-        <source>Hilfe</source>
-        <translation>Pomocník</translation>
+        <source>&amp;Programm TARVINO rix2/rix3</source>
+        <translation>&amp;Programovať TARVINO rix2/rix3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Direkte &amp;Befehle</source>
+        <translation>P&amp;riame príkazy</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>E&amp;xportieren</source>
+        <translation>&amp;Exportovať</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Senden per E-&amp;Mail</source>
+        <translation>Odoslať e-&amp;mailom</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Drucken</source>
+        <translation>T&amp;lačiť</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Druck&amp;vorschau</source>
+        <translation>Ukážka pre&amp;d tlačou</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Upraviť</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Rückgängig</source>
+        <translation>&amp;Späť</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Wieder&amp;herstellen</source>
+        <translation>&amp;Znova</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Ausschneiden</source>
+        <translation>&amp;Vystrihnúť</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Kopieren</source>
+        <translation>&amp;Kopírovať</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Einfügen</source>
+        <translation>V&amp;ložiť</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Alles &amp;markieren</source>
+        <translation>Vy&amp;brať všetko</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Löschen</source>
+        <translation>Vy&amp;mazať</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Projekt</source>
+        <translation>&amp;Projekt</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>&amp;Sortieren...</source>
+        <translation>&amp;Zoradiť...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Optimieren</source>
+        <translation>&amp;Optimalizovať</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Einstellungen</source>
+        <translation>&amp;Nastavenia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Sprache erstellen TARVINO rix2/rix3</source>
+        <translation>&amp;Vytvoriť jazyk TARVINO rix2/rix3</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+2"/>
         <source>&amp;Hilfe</source>
-        <translation>&amp;Pomocník</translation>
+        <translation>P&amp;omocník</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3665,7 +3671,6 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>&amp;Zorvik AG</translation>
     </message>
     <message>
-        <location line="-48"/>
         <location filename="../../app/report/projectdocument.cpp" line="-31"/>
         <source>Projekt</source>
         <translation>Projekt</translation>
@@ -4136,7 +4141,7 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Rozširujúci modul</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+31"/>
         <source>Kanalfunktion</source>
         <translation>Funkcia kanála</translation>
     </message>
@@ -4204,32 +4209,32 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Čas/dátum</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <location filename="../../qml/app/settings/ResetDateSettings.qml" line="+10"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+1"/>
         <source>Zeitformat</source>
         <translation>Formát času</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <location filename="../../qml/app/settings/ResetDateSettings.qml" line="-22"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+2"/>
         <source>Datumsformat</source>
         <translation>Formát dátumu</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+2"/>
         <source>Erster Tag der Woche</source>
         <translation>Prvý deň v týždni</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Zeitzone</source>
         <translation>Časové pásmo</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/HolidaySettings.qml" line="+118"/>
+        <location filename="../../qml/app/settings/HolidaySettings.qml" line="+115"/>
         <source>Status</source>
         <comment>Holiday status</comment>
         <translation>Stav</translation>
@@ -4252,7 +4257,7 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Koniec</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/OptionSettings.qml" line="+11"/>
+        <location filename="../../qml/app/settings/OptionSettings.qml" line="+8"/>
         <source>Kanalkombination</source>
         <translation>Kombinácia kanálov</translation>
     </message>
@@ -5343,14 +5348,13 @@ hh:mm:ss</translation>
         <translation>Súbor TARVINO rix2/rix3 (*.ot2)</translation>
     </message>
     <message>
-        <location filename="../../qml/app/menus/DesktopMenu.qml" line="-84"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-60"/>
         <location filename="../../app/shell/maincontroller.cpp" line="+50"/>
         <source>Exportieren</source>
         <translation>Exportovať</translation>
     </message>
     <message>
-        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+1"/>
+        <location line="+1"/>
         <location filename="../../app/shell/maincontroller.cpp" line="+1"/>
         <source>CSV UTF-8 (kommagetrennt) (*.csv)</source>
         <translation>CSV UTF-8 (oddelený čiarkami) (*.csv)</translation>

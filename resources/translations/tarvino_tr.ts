@@ -215,7 +215,7 @@
         <translation>Gün batımında kapalı + gün doğumunda açık</translation>
     </message>
     <message>
-        <location filename="../../qml/app/astro/AstroModeRow.qml" line="+53"/>
+        <location filename="../../qml/app/astro/AstroModeRow.qml" line="+54"/>
         <location filename="../../qml/app/astro/AstroSettingsProvider.qml" line="+2"/>
         <location line="+1"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+2"/>
@@ -288,7 +288,7 @@
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroLocation.qml" line="+66"/>
-        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="+91"/>
+        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="+92"/>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+11"/>
         <location filename="../../qml/app/views/FavoriteLocationRow.qml" line="+45"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+1"/>
@@ -341,7 +341,7 @@
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroLocation.qml" line="+35"/>
-        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="+25"/>
+        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="+26"/>
         <source>Für diesen Ort ist keine Zeitzone bekannt; sie wurde aus dem Längengrad bestimmt.</source>
         <translation>Bu konum için bilinen bir saat dilimi yok; boylamdan belirlendi.</translation>
     </message>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroLocation.qml" line="-51"/>
-        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="-62"/>
+        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="-63"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+65"/>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+7"/>
         <location filename="../../qml/app/views/FavoriteLocationRow.qml" line="+18"/>
@@ -679,7 +679,7 @@
 <context>
     <name>Cloud</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+260"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+263"/>
         <source>Cloud-Adresse</source>
         <translation>Bulut adresi</translation>
     </message>
@@ -948,7 +948,7 @@
     <name>DateRangeTable</name>
     <message>
         <location filename="../../qml/app/directcommands/ManuelSection.qml" line="+59"/>
-        <location filename="../../qml/app/settings/ChannelSettings.qml" line="+193"/>
+        <location filename="../../qml/app/settings/ChannelSettings.qml" line="+190"/>
         <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+90"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+24"/>
         <location line="+257"/>
@@ -1342,7 +1342,7 @@ Bazı veriler aktarılmadı.</translation>
         <location filename="../../qml/app/popups/ExtraProgramWarningPopup.qml" line="+31"/>
         <location filename="../../qml/app/projectsettings/ChannelsSubTab.qml" line="+81"/>
         <location filename="../../qml/app/settings/ChannelOverview.qml" line="+86"/>
-        <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="+112"/>
+        <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="+109"/>
         <location filename="../../qml/app/settings/SettingsProvider.qml" line="+49"/>
         <location filename="../../qml/app/toolbars/ChannelsToolbar.qml" line="+19"/>
         <location filename="../../app/switchprogram/channeloverviewmodel.cpp" line="+61"/>
@@ -1758,12 +1758,12 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Program</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="-98"/>
+        <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="-95"/>
         <source>Einstellungen Gerät</source>
         <translation>Cihaz ayarları</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+66"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+71"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>Anahtarlama programını gerçekten optimize etmek istiyor musunuz?</translation>
     </message>
@@ -2178,7 +2178,7 @@ Bazı veriler aktarılmadı.</translation>
     <message>
         <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-61"/>
         <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+130"/>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+345"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+347"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+104"/>
         <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+80"/>
         <location filename="../../qml/app/views/HomeScreenView.qml" line="+89"/>
@@ -2288,7 +2288,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Onay</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/AppToolBar.qml" line="+95"/>
+        <location filename="../../qml/app/toolbars/AppToolBar.qml" line="+109"/>
         <source>Zurück</source>
         <translation>Geri</translation>
     </message>
@@ -2331,7 +2331,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Tümünü seç</translation>
     </message>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="+207"/>
+        <location filename="../../qml/MainWindow.qml" line="+209"/>
         <source>Es gab nichts zu schreiben.</source>
         <translation>Yazılacak bir şey yoktu.</translation>
     </message>
@@ -2412,7 +2412,7 @@ Bazı veriler aktarılmadı.</translation>
         <location line="+96"/>
         <location line="+10"/>
         <location line="+4"/>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-197"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-199"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+22"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+1"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeTypeBar.qml" line="+1"/>
@@ -2541,7 +2541,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Darbe kapalı</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+159"/>
         <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-14"/>
         <source>Ausschneiden</source>
         <translation>Kes</translation>
@@ -2569,7 +2569,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Düzenle</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableSwitchControl.qml" line="+30"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableSwitchControl.qml" line="+33"/>
         <source>EIN</source>
         <translation>AÇIK</translation>
     </message>
@@ -2727,7 +2727,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Duraklama (ss:dd:sn)</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-226"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-228"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="+11"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="-345"/>
         <source>Endlos</source>
@@ -3113,14 +3113,14 @@ Bazı veriler aktarılmadı.</translation>
         <translation>UTC +12 sa</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-246"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-249"/>
         <source>%1 Code(s) wurden entfernt!</source>
         <translation>
             <numerusform>%1 kod kaldırıldı!</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-43"/>
         <source>Sprache</source>
         <translation>Dil</translation>
@@ -3467,7 +3467,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Gecikme süresi</translation>
     </message>
     <message>
-        <location filename="../../qml/app/light/LuxValuesSetting.qml" line="+60"/>
+        <location filename="../../qml/app/light/LuxValuesSetting.qml" line="+63"/>
         <source>Kopieren an allen Tagen</source>
         <translation>Tüm günlere kopyala</translation>
     </message>
@@ -3508,122 +3508,22 @@ Bazı veriler aktarılmadı.</translation>
         <translation>&amp;Yeni proje</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>&amp;Öffnen</source>
-        <translation>&amp;Aç...</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>&amp;Speichern</source>
-        <translation>&amp;Kaydet</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>&amp;Speichern unter</source>
-        <translation>&amp;Farklı kaydet...</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>TARVINO rix2/rix3 lesen</source>
-        <translation>TARVINO rix2/rix3 oku</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Programm TARVINO rix2/rix3</source>
-        <translation>TARVINO rix2/rix3 programla</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Direkte Befehle</source>
-        <translation>Doğrudan komutlar</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Senden per E-Mail</source>
-        <translation>E-postayla gönder</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Drucken</source>
-        <translation>Yazdır</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Druckvorschau</source>
-        <translation>Baskı önizleme</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>&amp;Ende</source>
-        <translation>&amp;Çıkış</translation>
-    </message>
-    <message>
         <location line="+12"/>
-        <source>Bearbeiten</source>
-        <translation>Düzenle</translation>
+        <source>&amp;Speichern</source>
+        <translation>Kay&amp;det</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Rückgängig</source>
-        <translation>Geri al</translation>
+        <location line="+50"/>
+        <source>&amp;Ende</source>
+        <translation>Çı&amp;kış</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Wiederherstellen</source>
-        <translation>Yinele</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Ausschneiden</source>
-        <translation>Kes</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Kopieren</source>
-        <translation>Kopyala</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Einfügen</source>
-        <translation>Yapıştır</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Alles markieren</source>
-        <translation>Tümünü seç</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Löschen</source>
-        <translation>Sil</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Sortieren...</source>
-        <translation>Sırala...</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Optimieren</source>
-        <translation>Optimize et</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+74"/>
         <source>&amp;Projekteinstellungen...</source>
         <translation>&amp;Proje ayarları...</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Einstellungen</source>
-        <translation>Ayarlar</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Sprache erstellen TARVINO rix2/rix3</source>
-        <translation>Dil oluştur TARVINO rix2/rix3</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+15"/>
         <source>&amp;Feiertag</source>
         <translation>&amp;Tatil günü</translation>
     </message>
@@ -3633,11 +3533,117 @@ Bazı veriler aktarılmadı.</translation>
         <translation>&amp;Uygulama ayarları...</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Hilfe</source>
-        <translation>Yardım</translation>
+        <location line="-149"/>
+        <source>Ö&amp;ffnen</source>
+        <translation>&amp;Aç...</translation>
     </message>
     <message>
+        <location line="+12"/>
+        <source>Speichern &amp;unter</source>
+        <translation>&amp;Farklı kaydet...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>TARVINO rix2/rix3 &amp;lesen</source>
+        <translation>TARVINO rix2/rix3 &amp;oku</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Programm TARVINO rix2/rix3</source>
+        <translation>TARVINO rix2/rix3 &amp;programla</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Direkte &amp;Befehle</source>
+        <translation>Doğr&amp;udan komutlar</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>E&amp;xportieren</source>
+        <translation>Dışa ak&amp;tar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Senden per E-&amp;Mail</source>
+        <translation>&amp;E-postayla gönder</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Drucken</source>
+        <translation>Ya&amp;zdır</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Druck&amp;vorschau</source>
+        <translation>&amp;Baskı önizleme</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>&amp;Bearbeiten</source>
+        <translation>Dü&amp;zenle</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Rückgängig</source>
+        <translation>&amp;Geri al</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Wieder&amp;herstellen</source>
+        <translation>&amp;Yinele</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Ausschneiden</source>
+        <translation>&amp;Kes</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Kopieren</source>
+        <translation>K&amp;opyala</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Einfügen</source>
+        <translation>Ya&amp;pıştır</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Alles &amp;markieren</source>
+        <translation>&amp;Tümünü seç</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Löschen</source>
+        <translation>&amp;Sil</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Projekt</source>
+        <translation>&amp;Proje</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Sortieren...</source>
+        <translation>&amp;Sırala...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Optimieren</source>
+        <translation>&amp;Optimize et</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Einstellungen</source>
+        <translation>&amp;Ayarlar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Sprache erstellen TARVINO rix2/rix3</source>
+        <translation>&amp;Dil oluştur TARVINO rix2/rix3</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <location line="+2"/>
         <source>&amp;Hilfe</source>
         <translation>&amp;Yardım</translation>
@@ -3653,7 +3659,6 @@ Bazı veriler aktarılmadı.</translation>
         <translation>&amp;Zorvik AG</translation>
     </message>
     <message>
-        <location line="-48"/>
         <location filename="../../app/report/projectdocument.cpp" line="-31"/>
         <source>Projekt</source>
         <translation>Proje</translation>
@@ -4124,7 +4129,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Genişletme modülü</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+31"/>
         <source>Kanalfunktion</source>
         <translation>Kanal işlevi</translation>
     </message>
@@ -4192,32 +4197,32 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Saat/tarih</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <location filename="../../qml/app/settings/ResetDateSettings.qml" line="+10"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+1"/>
         <source>Zeitformat</source>
         <translation>Saat biçimi</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <location filename="../../qml/app/settings/ResetDateSettings.qml" line="-22"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+2"/>
         <source>Datumsformat</source>
         <translation>Tarih biçimi</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+2"/>
         <source>Erster Tag der Woche</source>
         <translation>Haftanın ilk günü</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Zeitzone</source>
         <translation>Saat dilimi</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/HolidaySettings.qml" line="+118"/>
+        <location filename="../../qml/app/settings/HolidaySettings.qml" line="+115"/>
         <source>Status</source>
         <comment>Holiday status</comment>
         <translation>Durum</translation>
@@ -4240,7 +4245,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Bitiş</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/OptionSettings.qml" line="+11"/>
+        <location filename="../../qml/app/settings/OptionSettings.qml" line="+8"/>
         <source>Kanalkombination</source>
         <translation>Kanal kombinasyonu</translation>
     </message>
@@ -5325,14 +5330,13 @@ ss:dd:sn</translation>
         <translation>TARVINO rix2/rix3 dosyası (*.ot2)</translation>
     </message>
     <message>
-        <location filename="../../qml/app/menus/DesktopMenu.qml" line="-84"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-60"/>
         <location filename="../../app/shell/maincontroller.cpp" line="+50"/>
         <source>Exportieren</source>
         <translation>Dışa aktar</translation>
     </message>
     <message>
-        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+1"/>
+        <location line="+1"/>
         <location filename="../../app/shell/maincontroller.cpp" line="+1"/>
         <source>CSV UTF-8 (kommagetrennt) (*.csv)</source>
         <translation>CSV UTF-8 (virgülle ayrılmış) (*.csv)</translation>

@@ -1012,7 +1012,7 @@ bool photographEditMenu(ViewHarness& harness, QQuickWindow* shown, const QDir& o
         || !showView(harness, shown, 2))
         return false;
     core::CustomQMainWindow* window = core::WindowLayout::instance()->mainWindow();
-    const QString title = QCoreApplication::translate("Menus", "Bearbeiten");
+    const QString title = QCoreApplication::translate("Menus", "&Bearbeiten");
     const QList<QAction*> actions = window->menuBar()->actions();
     const auto edit = std::find_if(actions.cbegin(), actions.cend(), [&](QAction* a) { return a->text() == title; });
     if (edit == actions.cend() || !(*edit)->menu())

@@ -571,7 +571,7 @@ Item {
     {
         QVERIFY(harness->setLanguage(QStringLiteral("de")));
         QVERIFY(harness->loadMain());
-        QVERIFY(harness->menuActionTexts().contains(QStringLiteral("&Öffnen")));
+        QVERIFY(harness->menuActionTexts().contains(QStringLiteral("Ö&ffnen")));
         QVERIFY(!harness->triggerMenuAction(QStringLiteral("Speichern"))); // needs an open project
         QVERIFY(!harness->triggerMenuAction(QStringLiteral("Drucken")));
 
@@ -579,7 +579,7 @@ Item {
         const QStringList english = harness->menuActionTexts();
         QVERIFY(english.contains(QStringLiteral("&File")));
         QVERIFY(english.contains(QStringLiteral("&Open...")));
-        QVERIFY(!english.contains(QStringLiteral("&Öffnen")));
+        QVERIFY(!english.contains(QStringLiteral("Ö&ffnen")));
     }
 
 public slots:

@@ -140,7 +140,7 @@ private slots:
                 dialog->reject();
         });
         dialogs.start(50);
-        QVERIFY(m_harness->triggerMenuAction(QStringLiteral("&Öffnen")));
+        QVERIFY(m_harness->triggerMenuAction(QStringLiteral("Ö&ffnen")));
         answerIgnore();
         QVERIFY(ViewHarness::waitFor([] {
             return MainController::instance().projectContent() && switches()->switchCount() == 0;
@@ -245,7 +245,7 @@ private:
             }
         });
         dialogs.start(50);
-        QVERIFY(m_harness->triggerMenuAction(QStringLiteral("&Öffnen")));
+        QVERIFY(m_harness->triggerMenuAction(QStringLiteral("Ö&ffnen")));
         answerIgnore();
         waitForAnotherProject();
     }

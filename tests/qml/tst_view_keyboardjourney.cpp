@@ -34,15 +34,6 @@ class TestViewKeyboardJourney : public ViewFixture {
         return focused ? focused->objectName() : QString();
     }
 
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
-    {
-        QWidget* popup = QApplication::activePopupWidget();
-        if (popup)
-            QTest::keyClick(popup, key, modifiers);
-        else
-            harness->key(key, modifiers);
-    }
-
     // Tab until the control of that name has the focus, as a user does who looks for it.
     bool tabTo(const QString& name) const
     {
@@ -137,12 +128,9 @@ private slots:
         press(Qt::Key_Escape);
         QVERIFY(ViewHarness::waitFor([] { return QApplication::activePopupWidget() == nullptr; }));
 
-        // The application settings through the menus, left by Escape.
-        press(Qt::Key_D, Qt::AltModifier);
-        QVERIFY(ViewHarness::waitFor([] { return !openMenu().isEmpty(); }));
-        for (int step = 0; step < 6 && openMenu() != QStringLiteral("Einstellungen"); ++step)
-            press(Qt::Key_Right);
-        QCOMPARE(openMenu(), QStringLiteral("Einstellungen"));
+        // The application settings by the accelerators of their menu and entry, left by Escape.
+        press(Qt::Key_E, Qt::AltModifier);
+        QVERIFY(ViewHarness::waitFor([] { return openMenu() == QStringLiteral("Einstellungen"); }));
         press(Qt::Key_A);
         QVERIFY(ViewHarness::waitFor([this] { return harness->dialogs().size() == 1; }));
         QQuickWindow* dialog = harness->dialogs().constFirst();

@@ -412,8 +412,8 @@ private slots:
 
     void projectMenuActionsNeedAProjectAndReadiness()
     {
-        const QStringList projectEntries{"&Speichern", "&Speichern unter", "Exportieren", "Senden per E-Mail",
-                                         "Drucken", "Druckvorschau"};
+        const QStringList projectEntries{"&Speichern", "Speichern &unter", "E&xportieren", "Senden per E-&Mail",
+                                         "&Drucken", "Druck&vorschau"};
         QVERIFY(!mainController().currentProject());
         for (const QString& entry : projectEntries) {
             QVERIFY2(menuAction(entry), qPrintable(entry));
@@ -426,7 +426,7 @@ private slots:
         LoadingController loading;
         QVERIFY(QMetaObject::invokeMethod(&loading, "loadingStart"));
         QVERIFY(!mainController().isReady());
-        for (const QString& entry : projectEntries + QStringList{"&Neues Projekt", "&Öffnen"})
+        for (const QString& entry : projectEntries + QStringList{"&Neues Projekt", "Ö&ffnen"})
             QVERIFY2(!menuAction(entry)->isEnabled(), qPrintable(entry));
         QVERIFY(QMetaObject::invokeMethod(&loading, "loadingEnd"));
         QVERIFY(mainController().isReady());

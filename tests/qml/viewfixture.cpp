@@ -1,8 +1,10 @@
 #include "viewfixture.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
+#include <QWidget>
 
 #include <devices/deviceservice.h>
 
@@ -36,6 +38,20 @@ QQuickItem* ViewFixture::focusedItem()
 {
     auto* window = qobject_cast<QQuickWindow*>(QGuiApplication::focusWindow());
     return window ? window->activeFocusItem() : nullptr;
+}
+
+void ViewFixture::press(Qt::Key key, Qt::KeyboardModifiers modifiers) const
+{
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        QTest::keyClick(popup, key, modifiers);
+        return;
+    }
+    // A widget holds the keys only while its own window has the focus, not the view inside it.
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && focused->window()->windowHandle() == QGuiApplication::focusWindow())
+        QTest::keyClick(focused, key, modifiers);
+    else
+        harness->key(key, modifiers);
 }
 
 QQuickItem* ViewFixture::item(const QString& name) const

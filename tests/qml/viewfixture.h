@@ -29,6 +29,9 @@ protected:
     static QString describe(const QQuickItem* item);
     // The item with the keyboard focus in the window that has it; null when there is none.
     static QQuickItem* focusedItem();
+    // A key where the keyboard sends it: to the open menu, to the menu bar while the user walks
+    // it, else to the window with the focus.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
 
     // The first visible item of this objectName, its text, a click on it.
     QQuickItem* item(const QString& name) const;

@@ -117,7 +117,7 @@ public:
     // Waits until the window has drawn a frame after now.
     static bool waitForFrame(QQuickWindow* window);
 
-    // Triggers the native menu action with this text ("&Öffnen" or "Öffnen"); false when
+    // Triggers the native menu action with this text ("Ö&ffnen" or "Öffnen"); false when
     // there is none or it is disabled.
     bool triggerMenuAction(const QString& text) const;
     QStringList menuActionTexts() const;

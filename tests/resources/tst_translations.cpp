@@ -20,6 +20,11 @@ const QHash<QString, QChar::Script> OwnScripts{{QStringLiteral("el"), QChar::Scr
                                                {QStringLiteral("ru"), QChar::Script_Cyrillic},
                                                {QStringLiteral("he"), QChar::Script_Hebrew}};
 
+// The letters besides A to Z that a language's keyboard types with one key, for accelerators.
+const QHash<QString, QString> NationalKeys{{QStringLiteral("da"), QStringLiteral("ÆØÅ")},
+                                           {QStringLiteral("nb"), QStringLiteral("ÆØÅ")},
+                                           {QStringLiteral("sv"), QStringLiteral("ÅÄÖ")}};
+
 // context, source text, languages ("*" for all) and reason, tab-separated; "#" starts a comment.
 struct NeutralList {
     QHash<QString, QStringList> languagesByText;
@@ -62,10 +67,83 @@ QHash<QString, int> placeholders(const QString& text) {
     return counts;
 }
 
-// An accelerator is a "&" before a letter; "&&" is a plain ampersand.
+// An accelerator is a "&" before the letter it marks; "&&" is a plain ampersand.
+const QRegularExpression& acceleratorPattern() {
+    static const QRegularExpression pattern(QStringLiteral("(?<!&)&([^&\\s])"));
+    return pattern;
+}
+
 int accelerators(const QString& text) {
-    static const QRegularExpression pattern(QStringLiteral("(?<!&)&(?=[^&\\s])"));
-    return static_cast<int>(text.count(pattern));
+    return static_cast<int>(text.count(acceleratorPattern()));
+}
+
+// The letter a text's (first) accelerator marks, in upper case as the menus compare it.
+QChar acceleratedLetter(const QString& text) {
+    const QRegularExpressionMatch match = acceleratorPattern().match(text);
+    return match.hasMatch() ? match.captured(1).at(0).toUpper() : QChar();
+}
+
+// The menus of the desktop menu bar as their declaration holds them: the bar itself and each
+// Menu, with the message keys of their entries' titles (a nested Menu is an entry of its parent).
+struct DeclaredMenu {
+    QList<Message> entries; // context, source and comment of each title
+};
+
+struct MenuDeclaration {
+    QList<DeclaredMenu> menus; // the bar first
+    QStringList faults;
+};
+
+// Reads the Menu and MenuItem blocks and their "title: bindTr(...)" lines; every other block
+// only keeps the braces balanced.
+MenuDeclaration readMenuDeclaration(const QString& path) {
+    MenuDeclaration declaration;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        declaration.faults.append(path + QStringLiteral(" cannot be read"));
+        return declaration;
+    }
+    static const QRegularExpression token(QStringLiteral(
+        R"re((\w*)\s*\{|\}|\btitle:\s*bindTr\("([^"]*)",\s*"([^"]*)"(?:,\s*"([^"]*)")?)re"));
+    declaration.menus.append(DeclaredMenu{});
+    struct Block {
+        QString type;
+        int menu = -1; // the Menu this block is, or holds its entry
+        bool titled = false;
+    };
+    QList<Block> open{{QString(), 0, true}};
+    for (const QRegularExpressionMatch& match : token.globalMatch(QString::fromUtf8(file.readAll()))) {
+        const QString text = match.captured();
+        if (text == u"}") {
+            const Block closed = open.takeLast();
+            if (!closed.titled)
+                declaration.faults.append(QStringLiteral("a %1 without a translated title").arg(closed.type));
+            if (open.isEmpty())
+                break;
+        } else if (text.endsWith(u'{')) {
+            const QString type = match.captured(1);
+            const bool entry = type == u"Menu" || type == u"MenuItem";
+            int menu = open.constLast().menu;
+            if (type == u"Menu") {
+                declaration.menus.append(DeclaredMenu{});
+                menu = static_cast<int>(declaration.menus.size()) - 1;
+            }
+            open.append({type, menu, !entry});
+        } else if (!open.constLast().titled) {
+            Block& titled = open.last();
+            titled.titled = true;
+            // A Menu's title is an entry of the menu (or bar) around it.
+            const int holder = titled.type == u"Menu" ? open.at(open.size() - 2).menu : titled.menu;
+            Message entry;
+            entry.context = match.captured(2);
+            entry.source = match.captured(3);
+            entry.comment = match.captured(4);
+            declaration.menus[holder].entries.append(entry);
+        }
+    }
+    if (open.size() != 1 || declaration.menus.size() < 2)
+        declaration.faults.append(path + QStringLiteral(" declares no menus the test can read"));
+    return declaration;
 }
 
 int expectedPluralForms(const QString& language) {
@@ -81,6 +159,19 @@ bool hasLetters(const QString& text) {
 
 bool hasScript(const QString& text, QChar::Script script) {
     return std::any_of(text.begin(), text.end(), [script](QChar c) { return c.script() == script; });
+}
+
+// Whether the user types the accelerator's letter with one key: A to Z or a national key; in the
+// languages of their own script a plain letter of it, or a Latin one in a text of Latin letters
+// alone (a name).
+bool typedWithOneKey(QChar letter, const QString& form, const QString& language) {
+    const bool latin = letter >= u'A' && letter <= u'Z';
+    if (!OwnScripts.contains(language))
+        return latin || NationalKeys.value(language).contains(letter);
+    const QChar::Script script = OwnScripts.value(language);
+    if (latin)
+        return !hasScript(form, script);
+    return letter.script() == script && letter.decomposition().isEmpty();
 }
 
 QString describe(const Message& message) {
@@ -102,6 +193,7 @@ class TestTranslations : public QObject {
     TsFile m_gathered;
     QHash<QString, TsFile> m_files;
     NeutralList m_neutral;
+    MenuDeclaration m_menus;
 
     TsFile file(const QString& language) const { return m_files.value(language); }
 
@@ -164,6 +256,7 @@ private slots:
         for (const QString& language : Languages)
             m_files.insert(language, readTs(translationPath(language)));
         m_neutral = readNeutralList();
+        m_menus = readMenuDeclaration(QStringLiteral(TARVINO_SOURCE_DIR "/qml/app/menus/DesktopMenu.qml"));
     }
 
     void namesItsLanguages_data() { addLanguageRows(); }
@@ -224,6 +317,38 @@ private slots:
                 if (accelerated && accelerators(form) != 1)
                     faults.append(QStringLiteral("not one accelerator in \"%1\" ").arg(form) +
                                   describe(message));
+            }
+        }
+        verifyNone(faults);
+    }
+
+    // Every title of the menu bar and every entry of a menu carries one accelerator, and no two
+    // titles of the bar, nor two entries of a menu, share its letter: Alt and the letter open a
+    // menu, the letter alone chooses the entry.
+    void menusHaveAnAcceleratorOfTheirOwn_data() { addLanguageRows(); }
+    void menusHaveAnAcceleratorOfTheirOwn() {
+        QFETCH(QString, language);
+        verifyNone(m_menus.faults);
+        const TsFile ts = file(language);
+        QStringList faults;
+        for (const DeclaredMenu& menu : std::as_const(m_menus.menus)) {
+            QHash<QChar, QString> formByLetter;
+            for (const Message& entry : menu.entries) {
+                if (!ts.byKey.contains(entry.key())) {
+                    faults.append(QStringLiteral("not a source text ") + describe(entry));
+                    continue;
+                }
+                const QString form = ts.byKey.value(entry.key()).forms.value(0);
+                const QChar letter = acceleratedLetter(form);
+                if (accelerators(form) != 1)
+                    faults.append(QStringLiteral("not one accelerator in \"%1\" ").arg(form) + describe(entry));
+                else if (!typedWithOneKey(letter, form, language))
+                    faults.append(QStringLiteral("%1 is no key of its own in \"%2\" ").arg(letter).arg(form) +
+                                  describe(entry));
+                else if (formByLetter.contains(letter))
+                    faults.append(QStringLiteral("\"%1\" and \"%2\" share the accelerator %3")
+                                      .arg(formByLetter.value(letter), form, letter));
+                formByLetter.insert(letter, form);
             }
         }
         verifyNone(faults);

@@ -95,6 +95,9 @@ void WindowLayout::setupLayout(QWindow* applicationWindow, const QJSValue& closi
             menu->addToMenuBar(m_mainWindow->menuBar());
     }
     m_mainWindow->setCentralWidget(container);
+    m_container = container;
+    m_mainWindow->menuBar()->installEventFilter(this);
+    container->installEventFilter(this);
     m_mainWindow->setWindowTitle(applicationWindow->title());
     m_mainWindow->show();
     m_applicationWindow = applicationWindow;
@@ -123,6 +126,26 @@ void WindowLayout::keepKeysInView(QWindow* focusWindow)
     const QWidget* holder = m_mainWindow->focusWidget();
     if (!holder || holder == m_mainWindow->centralWidget())
         m_applicationWindow->requestActivate();
+}
+
+// The menu bar takes the keys while the user walks its menus and, when he leaves them (an entry
+// chosen, Escape), gives them to the widget that had them before. While the QML window has the
+// keys no widget has them, and the menu bar would keep them: the letters typed for the view would
+// open menus. So the container takes the widget focus as the user enters the menu bar, quietly
+// (its own focus handling would pass the focus on), and leaving the menu bar hands the keys
+// through it back to the QML window, before the entry chosen runs and opens a window of its own.
+bool WindowLayout::eventFilter(QObject* watched, QEvent* event)
+{
+    // The main window may be on its way out: only the two watched objects are looked at.
+    if (watched == m_container)
+        return event->type() == QEvent::FocusIn && m_focusingQuietly;
+    const bool entering = event->type() == QEvent::Shortcut || event->type() == QEvent::MouseButtonPress;
+    if (entering && m_container && QGuiApplication::focusWindow() == m_applicationWindow) {
+        m_focusingQuietly = true;
+        m_container->setFocus(Qt::MenuBarFocusReason);
+        m_focusingQuietly = false;
+    }
+    return false;
 }
 
 void WindowLayout::registerDialog(QQuickWindow* window)
