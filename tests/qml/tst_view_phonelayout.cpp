@@ -189,6 +189,28 @@ private slots:
         QVERIFY(ViewHarness::waitFor([&] { return inside(sceneRect(last), shown); }));
     }
 
+    // The software information and its licences are pages on the phone too: their windows would
+    // be wider than the phone.
+    void softwareInformationIsAPage()
+    {
+        QVERIFY(openView(QStringLiteral("HomeScreenView"), QStringLiteral("toolBarMenuButton")));
+        QVERIFY(clickOn(QStringLiteral("toolBarMenuButton")));
+        QVERIFY(ViewHarness::waitFor([this] { return harness->findPopup(QStringLiteral("toolBarMenu")); }));
+        QVERIFY(clickOn(QStringLiteral("menuSoftwareInfo")));
+        QVERIFY(showsPage(9));
+        // Below the fold: the page scrolls to it when the keyboard reaches it.
+        QQuickItem* link = item(QStringLiteral("licensesLink"));
+        QVERIFY(link);
+        link->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(ViewHarness::waitFor([&] { return inside(sceneRect(link), QRectF(QPointF(), window()->size())); }));
+        QVERIFY(clickOn(QStringLiteral("licensesLink")));
+        QVERIFY(showsPage(14));
+        QVERIFY(harness->dialogs().isEmpty());
+        QVERIFY(settled());
+        const QStringList found = misplaced();
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("Outside: ") + found.join(QStringLiteral(", "))));
+    }
+
     // The phone shows the settings as a page of its own; the desktop's dialog is never narrower
     // than its minimum, however narrow the main window.
     void applicationSettingsFitTheWindow()

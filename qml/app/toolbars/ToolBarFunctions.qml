@@ -37,12 +37,16 @@ QtObject {
     }
 
     // A window of its own on the desktop; the phone and the tablet have no room beside the
-    // main window and show the settings as a page.
-    function openGlobalSettings() {
+    // main window and show the view as a page.
+    function openWindowOrPage(kind, minimumWidth) {
         if (ZorvikUtils.isDesktop)
-            ZorvikUtils.window.openWindowDialog(ViewLoader.viewUrl(View.GlobalSettingsView), {})
+            ZorvikUtils.window.openWindowDialog(ViewLoader.viewUrl(kind), {}, minimumWidth)
         else
-            ViewLoader.openView(View.GlobalSettingsView)
+            ViewLoader.openView(kind)
+    }
+
+    function openGlobalSettings() {
+        openWindowOrPage(View.GlobalSettingsView)
     }
 
     function openHolidays() {
@@ -52,11 +56,11 @@ QtObject {
     }
 
     function openSoftwareInfo() {
-        ZorvikUtils.window.openWindowDialog(ViewLoader.viewUrl(View.SoftwareInfoView), {}, 500)
+        openWindowOrPage(View.SoftwareInfoView, 500)
     }
 
     function openLicenses() {
-        ZorvikUtils.window.openWindowDialog(ViewLoader.viewUrl(View.LicenseView), {}, 500)
+        openWindowOrPage(View.LicenseView, 500)
     }
 
     // Sorts the open project's switch times, in a window of its own.

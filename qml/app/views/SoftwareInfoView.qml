@@ -14,6 +14,7 @@ AppView {
     title: bindTr("SoftwareInfo", "Software-Info")
 
     Flickable {
+        id: flickable
         anchors.fill: parent
         contentHeight: column.height
         clip: true
@@ -31,13 +32,12 @@ AppView {
             SoftwareInfo {
                 width: parent.width
                 height: implicitHeight
-                onLicensesRequested: {
-                    if (ZorvikUtils.isDesktop)
-                        actions.openLicenses()
-                    else
-                        ViewLoader.openView(View.LicenseView)
-                }
+                onLicensesRequested: actions.openLicenses()
             }
         }
+    }
+
+    FocusFollower {
+        flickable: flickable
     }
 }
