@@ -1,0 +1,394 @@
+#include "journey.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QWheelEvent>
+#include <algorithm>
+
+namespace {
+
+// Opacity and clipping as the user sees them: the control's middle lies in the window and in
+// every clipping item around it, and nothing on its way up is transparent.
+bool isShown(const QQuickItem* item)
+{
+    if (!item || !item->isVisible() || !item->window() || item->width() <= 0 || item->height() <= 0)
+        return false;
+    const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    if (!QRectF(QPointF(0, 0), item->window()->size()).contains(middle))
+        return false;
+    for (const QQuickItem* up = item; up; up = up->parentItem()) {
+        if (up->opacity() <= 0.01)
+            return false;
+        if (up != item && up->clip() && !up->contains(up->mapFromScene(middle)))
+            return false;
+    }
+    return true;
+}
+
+bool matches(const QQuickItem* item, const QString& nameOrText)
+{
+    if (item->objectName() == nameOrText)
+        return true;
+    const QVariant text = item->property("text");
+    return text.isValid() && text.toString() == nameOrText;
+}
+
+void collect(QQuickItem* root, const QString& nameOrText, QList<QQuickItem*>* found)
+{
+    if (!root || !root->isVisible())
+        return;
+    if (matches(root, nameOrText))
+        found->append(root);
+    for (QQuickItem* child : root->childItems())
+        collect(child, nameOrText, found);
+}
+
+QQuickItem* scrollingParent(QQuickItem* item)
+{
+    for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+        if (up->inherits("QQuickFlickable"))
+            return up;
+    }
+    return nullptr;
+}
+
+void wheel(QQuickItem* over, int steps)
+{
+    QQuickWindow* window = over->window();
+    const QPointF point = over->mapToScene(QPointF(over->width() / 2, over->height() / 2));
+    QWheelEvent event(point, window->mapToGlobal(point.toPoint()), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QGuiApplication::sendEvent(window, &event);
+}
+
+} // namespace
+
+Journey::Journey(bool termsAccepted)
+{
+    ViewHarness::Options options;
+    options.termsAccepted = termsAccepted;
+    m_termsAccepted = termsAccepted;
+    m_harness = std::make_unique<ViewHarness>(options);
+    m_fileDialogAnswer.setInterval(20);
+    QObject::connect(&m_fileDialogAnswer, &QTimer::timeout, [this] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        m_fileDialogAnswer.stop();
+        ++m_fileDialogsAnswered;
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (m_fileDialogPath.isEmpty() || !name) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return;
+        }
+        name->setFocus();
+        QTest::keyClicks(name, m_fileDialogPath);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+}
+
+Journey::~Journey() = default;
+
+bool Journey::start()
+{
+    m_window = m_harness->loadMain();
+    if (!m_window)
+        return false;
+    m_stack = m_window->findChild<QQuickItem*>(QStringLiteral("viewStack"));
+    if (!m_stack || !ViewHarness::waitFor([this] { return view() != nullptr; }))
+        return false;
+    if (m_termsAccepted)
+        return true;
+    return waitForPopup(QStringLiteral("termsPopup")) && click(QStringLiteral("acceptTermsBox")) && click(QStringLiteral("acceptTermsButton"))
+           && popupsClosed(QStringLiteral("termsPopup"));
+}
+
+QQuickItem* Journey::view() const
+{
+    if (!m_stack || m_stack->property("busy").toBool())
+        return nullptr;
+    return m_stack->property("currentItem").value<QQuickItem*>();
+}
+
+int Journey::viewKind() const
+{
+    const QQuickItem* current = view();
+    return current ? current->property("viewKind").toInt() : -1;
+}
+
+bool Journey::waitForView(int kind, int timeout) const
+{
+    return ViewHarness::waitFor([this, kind] { return viewKind() == kind; }, timeout);
+}
+
+QQuickWindow* Journey::topWindow() const
+{
+    const QList<QQuickWindow*> dialogs = m_harness->dialogs();
+    return dialogs.isEmpty() ? m_window : dialogs.constLast();
+}
+
+// The item of the newest open pop-up of the window (tool tips aside): pop-ups lie in the
+// window's overlay, the newest last unless one stands higher.
+QQuickItem* Journey::topPopupItem(QQuickWindow* window) const
+{
+    QQuickItem* top = nullptr;
+    qsizetype topOrder = -1;
+    for (QObject* popup : popups()) {
+        if (!popup->property("opened").toBool())
+            continue;
+        auto* item = popup->property("contentItem").value<QQuickItem*>();
+        while (item && item->parentItem() && !item->parentItem()->inherits("QQuickOverlay"))
+            item = item->parentItem();
+        if (!item || !item->parentItem() || item->window() != window)
+            continue;
+        const qsizetype order = qsizetype(popup->property("z").toReal() * 10000) + item->parentItem()->childItems().indexOf(item);
+        if (order > topOrder) {
+            top = item;
+            topOrder = order;
+        }
+    }
+    return top;
+}
+
+QList<QQuickItem*> Journey::surface() const
+{
+    QQuickWindow* window = topWindow();
+    if (!window)
+        return {};
+    if (QQuickItem* popup = topPopupItem(window))
+        return {popup};
+    if (window != m_window)
+        return {window->contentItem()};
+    QQuickItem* current = view();
+    if (!current)
+        return {};
+    // The tool bar shows the buttons of the view on top only.
+    return {current, m_window->property("header").value<QQuickItem*>()};
+}
+
+QQuickItem* Journey::search(const QString& nameOrText) const
+{
+    QList<QQuickItem*> found;
+    for (QQuickItem* root : surface())
+        collect(root, nameOrText, &found);
+    const auto shown = std::find_if(found.cbegin(), found.cend(), isShown);
+    if (shown != found.cend())
+        return *shown;
+    // One that lies outside the sight of a scrolled page is scrolled to.
+    for (QQuickItem* item : found) {
+        if (scrollingParent(item) && reveal(item))
+            return item;
+    }
+    return nullptr;
+}
+
+bool Journey::reveal(QQuickItem* control) const
+{
+    QQuickItem* page = scrollingParent(control);
+    for (int step = 0; page && step < 60 && !isShown(control); ++step) {
+        const QPointF middle = control->mapToItem(page, QPointF(control->width() / 2, control->height() / 2));
+        const bool after = page->property("contentItem").isValid() && middle.y() > page->height();
+        const bool before = middle.y() < 0;
+        if (!after && !before)
+            break;
+        wheel(page, after ? -1 : 1);
+        ViewHarness::waitFor([] { return false; }, 20);
+    }
+    return isShown(control);
+}
+
+QQuickItem* Journey::find(const QString& nameOrText, int timeout) const
+{
+    QQuickItem* found = nullptr;
+    ViewHarness::waitFor([&] { return (found = search(nameOrText)) != nullptr; }, timeout);
+    return found;
+}
+
+bool Journey::shows(const QString& nameOrText) const
+{
+    return search(nameOrText) != nullptr;
+}
+
+bool Journey::gone(const QString& nameOrText, int timeout) const
+{
+    return ViewHarness::waitFor([&] { return !shows(nameOrText); }, timeout);
+}
+
+QString Journey::text(const QString& nameOrText) const
+{
+    return ViewHarness::text(find(nameOrText));
+}
+
+bool Journey::click(const QString& nameOrText, Qt::MouseButton button) const
+{
+    return click(find(nameOrText), button);
+}
+
+bool Journey::click(QQuickItem* control, Qt::MouseButton button) const
+{
+    if (!control || !ViewHarness::waitFor([control] { return control->isEnabled(); }))
+        return false;
+    return m_harness->click(control, button);
+}
+
+bool Journey::clickAt(QQuickItem* control, QPointF point, Qt::KeyboardModifiers modifiers) const
+{
+    if (!control || !control->isVisible() || !control->window())
+        return false;
+    QTest::mouseClick(control->window(), Qt::LeftButton, modifiers, control->mapToScene(point).toPoint());
+    return true;
+}
+
+bool Journey::doubleClick(const QString& nameOrText) const
+{
+    return m_harness->doubleClick(find(nameOrText));
+}
+
+bool Journey::drag(QQuickItem* control, QPointF from, QPointF to) const
+{
+    if (!control || !control->isVisible())
+        return false;
+    ViewHarness::drag(control, from, to);
+    return true;
+}
+
+bool Journey::pressRepeatedly(const QString& nameOrText, int times) const
+{
+    QQuickItem* control = find(nameOrText);
+    if (!control)
+        return false;
+    for (int press = 0; press < times; ++press) {
+        if (!m_harness->click(control))
+            return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+bool Journey::choose(const QString& box, const QString& row) const
+{
+    QQuickItem* combo = find(box);
+    if (!combo)
+        return false;
+    const int index = rows(box).indexOf(row);
+    return index >= 0 && m_harness->choose(combo, index);
+}
+
+QStringList Journey::rows(const QString& box) const
+{
+    QQuickItem* combo = find(box);
+    QStringList texts;
+    for (int row = 0; combo && row < combo->property("count").toInt(); ++row) {
+        QString text;
+        QMetaObject::invokeMethod(combo, "textAt", Q_RETURN_ARG(QString, text), Q_ARG(int, row));
+        texts << text;
+    }
+    return texts;
+}
+
+bool Journey::type(const QString& field, const QString& text) const
+{
+    QQuickItem* input = find(field);
+    if (!click(input) || !ViewHarness::waitFor([input] { return input->hasActiveFocus(); }))
+        return false;
+    m_harness->key(Qt::Key_A, Qt::ControlModifier);
+    return m_harness->typeText(input, text);
+}
+
+bool Journey::typeOver(const QString& field, const QString& digits) const
+{
+    QQuickItem* input = find(field);
+    if (!click(input) || !ViewHarness::waitFor([input] { return input->hasActiveFocus(); }))
+        return false;
+    m_harness->key(Qt::Key_Home);
+    return m_harness->typeText(input, digits);
+}
+
+void Journey::key(Qt::Key key, Qt::KeyboardModifiers modifiers) const
+{
+    m_harness->key(key, modifiers);
+}
+
+void Journey::keys(const QString& text) const
+{
+    if (auto* window = qobject_cast<QQuickWindow*>(QGuiApplication::focusWindow()))
+        m_harness->typeText(window->activeFocusItem(), text);
+}
+
+bool Journey::menu(const QString& text) const
+{
+    return m_harness->triggerMenuAction(text);
+}
+
+QList<QObject*> Journey::popups() const
+{
+    QList<QQuickWindow*> windows = m_harness->dialogs();
+    if (m_window)
+        windows.append(m_window);
+    QList<QObject*> shown;
+    for (QQuickWindow* window : windows) {
+        for (QObject* candidate : window->findChildren<QObject*>()) {
+            if (candidate->inherits("QQuickPopup") && !candidate->inherits("QQuickToolTip")
+                && candidate->property("visible").toBool() && !shown.contains(candidate))
+                shown.append(candidate);
+        }
+    }
+    return shown;
+}
+
+QObject* Journey::waitForPopup(const QString& objectName, int timeout) const
+{
+    QObject* found = nullptr;
+    ViewHarness::waitFor([&] {
+        for (QObject* popup : popups()) {
+            if (popup->property("opened").toBool() && (objectName.isEmpty() || popup->objectName() == objectName))
+                found = popup;
+        }
+        return found != nullptr;
+    }, timeout);
+    return found;
+}
+
+// A pop-up that still fades out takes the clicks meant for what lies below it.
+bool Journey::popupsClosed(const QString& objectName, int timeout) const
+{
+    return ViewHarness::waitFor([&] {
+        const QList<QObject*> shown = popups();
+        return std::none_of(shown.cbegin(), shown.cend(), [&](const QObject* popup) {
+            return objectName.isEmpty() || popup->objectName() == objectName;
+        });
+    }, timeout);
+}
+
+QQuickWindow* Journey::waitForDialog(int count, int timeout) const
+{
+    if (!ViewHarness::waitFor([this, count] { return dialogCount() >= count; }, timeout))
+        return nullptr;
+    QQuickWindow* dialog = m_harness->dialogs().constLast();
+    return QTest::qWaitForWindowExposed(dialog) ? dialog : nullptr;
+}
+
+bool Journey::closeDialog() const
+{
+    const int before = dialogCount();
+    if (before == 0)
+        return false;
+    m_harness->dialogs().constLast()->close();
+    return ViewHarness::waitFor([this, before] { return dialogCount() < before; });
+}
+
+int Journey::dialogCount() const
+{
+    return int(m_harness->dialogs().size());
+}
+
+void Journey::answerFileDialog(const QString& path)
+{
+    m_fileDialogPath = path;
+    m_fileDialogsAnswered = 0;
+    m_fileDialogAnswer.start();
+}
