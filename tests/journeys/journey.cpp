@@ -47,6 +47,22 @@ void collect(QQuickItem* root, const QString& nameOrText, QList<QQuickItem*>* fo
         collect(child, nameOrText, found);
 }
 
+// The item's text, or for a control without one the texts its parts show.
+QString shownText(const QQuickItem* item)
+{
+    if (!item)
+        return {};
+    const QVariant text = item->property("text");
+    if (text.isValid())
+        return text.toString();
+    QStringList parts;
+    for (const QQuickItem* child : item->childItems()) {
+        if (child->isVisible() && child->opacity() > 0.01 && !shownText(child).isEmpty())
+            parts << shownText(child);
+    }
+    return parts.join(u' ');
+}
+
 QQuickItem* scrollingParent(QQuickItem* item)
 {
     for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
@@ -220,7 +236,7 @@ bool Journey::gone(const QString& nameOrText, int timeout) const
 
 QString Journey::text(const QString& nameOrText) const
 {
-    return ViewHarness::text(find(nameOrText));
+    return shownText(find(nameOrText));
 }
 
 bool Journey::click(const QString& nameOrText, Qt::MouseButton button) const

@@ -50,7 +50,7 @@ public:
     bool shows(const QString& nameOrText) const;
     // Waits until no such control shows.
     bool gone(const QString& nameOrText, int timeout = 5000) const;
-    // The control's visible text.
+    // The control's visible text: its own, or what its parts show.
     QString text(const QString& nameOrText) const;
 
     // Clicks the control once it shows and takes input; with a point, there in its coordinates.

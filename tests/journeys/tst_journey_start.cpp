@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 #include <memory>
@@ -16,6 +17,38 @@ class JourneyStart : public QObject {
 private:
     std::unique_ptr<Journey> user;
     ProjectStore store() const { return {}; }
+
+    // The menu entry as the current language shows it.
+    static QString menuText(const char* german) { return QCoreApplication::translate("Menus", german); }
+
+    // The project of this name, opened from the stored projects.
+    void openStored(const QString& name) const
+    {
+        if (user->viewKind() == View::ProjectContentView)
+            QVERIFY(user->click(QStringLiteral("newProjectButton")));
+        QVERIFY(user->waitForView(View::ProjectCreationView));
+        QVERIFY(user->click(QStringLiteral("Gespeicherte Projekte")));
+        QVERIFY(user->waitForView(View::HomeScreenView));
+        QVERIFY(user->click(name));
+        QVERIFY(user->waitForView(View::ProjectContentView));
+        QCOMPARE(user->text(QStringLiteral("projectTitleName")), name);
+    }
+
+    // Changes the application settings in their window and applies them with "OK".
+    void changeSettings(const QString& choice, const QString& row) const
+    {
+        QVERIFY(user->menu(menuText("&App-Einstellungen...")));
+        QVERIFY(user->waitForDialog());
+        QVERIFY(user->choose(choice, row));
+        QVERIFY(user->click(QStringLiteral("okSettingsButton")));
+        QVERIFY(ViewHarness::waitFor([this] { return user->dialogCount() == 0; }));
+    }
+
+    // The middle of the item in the window.
+    static QPointF middle(QQuickItem* item)
+    {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    }
 
     // The tab headers of the open project.
     QStringList tabs() const
@@ -88,6 +121,49 @@ private slots:
     void theProjectsAreStored()
     {
         QCOMPARE(store().names(), QStringList({"Büro", "Garten", "Schaufenster", "Halle"}));
+    }
+
+    // 15. The application settings: the US date format and Sunday as the first day show in the
+    // program view; English, then Hebrew translate the window, and Hebrew mirrors the grid.
+    void applicationSettingsShowInTheProgramView()
+    {
+        openStored(QStringLiteral("Büro"));
+        QCOMPARE(user->text(QStringLiteral("weekDayLabel_0")), QStringLiteral("Mo."));
+        QVERIFY(user->find(QStringLiteral("switchGrid")));
+        changeSettings(QStringLiteral("dateFormatChoice"), QStringLiteral("12/31/00 (MM/TT/JJ)"));
+        changeSettings(QStringLiteral("firstDayChoice"), QStringLiteral("Sonntag"));
+        QCOMPARE(user->text(QStringLiteral("weekDayLabel_0")), QStringLiteral("So."));
+        QCOMPARE(user->text(QStringLiteral("weekDayLabel_6")), QStringLiteral("Sa."));
+
+        // A date range of an extra program shows its date in the chosen format.
+        QVERIFY(user->click(QStringLiteral("Sonderprogramm 1")));
+        const QString type = user->rows(QStringLiteral("newDateRange")).value(0);
+        QVERIFY(user->choose(QStringLiteral("newDateRange"), type));
+        const QString date = user->text(QStringLiteral("startDate_0"));
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d(/\\d\\d)?$")).match(date).hasMatch(), qPrintable(date));
+        QVERIFY(user->menu(menuText("Rückgängig")));
+        QVERIFY(user->gone(QStringLiteral("startDate_0")));
+        QVERIFY(user->click(QStringLiteral("Standardprogramm")));
+        QVERIFY(user->find(QStringLiteral("switchGrid")));
+
+        changeSettings(QStringLiteral("languageChoice"), QStringLiteral("English"));
+        QCOMPARE(user->text(QStringLiteral("tab_0")), QStringLiteral("Program"));
+        QCOMPARE(user->text(QStringLiteral("tab_1")), QStringLiteral("Device settings"));
+        QCOMPARE(user->text(QStringLiteral("weekDayLabel_0")), QStringLiteral("Sun"));
+        QVERIFY(user->harness().menuActionTexts().contains(QStringLiteral("&File")));
+
+        changeSettings(QStringLiteral("languageChoice"), QStringLiteral("עברית"));
+        QCOMPARE(user->text(QStringLiteral("tab_0")), QStringLiteral("תוכנית"));
+        QQuickItem* grid = user->find(QStringLiteral("switchGrid"));
+        QVERIFY(grid);
+        QVERIFY(grid->property("mirror").toBool());
+        // The day names stand right of the grid.
+        QVERIFY(middle(user->find(QStringLiteral("weekDayLabel_0"))).x() > middle(grid).x());
+
+        QCOMPARE(QSettings().value(QStringLiteral("interface/language")).toString(), QStringLiteral("10_he"));
+        changeSettings(QStringLiteral("languageChoice"), QStringLiteral("Deutsch"));
+        QCOMPARE(user->text(QStringLiteral("tab_0")), QStringLiteral("Programm"));
+        QVERIFY(middle(user->find(QStringLiteral("weekDayLabel_0"))).x() < middle(grid).x());
     }
 };
 

@@ -10,6 +10,18 @@ Column {
 
     signal rightClicked
 
+    function title(column) {
+        switch (column) {
+        case "number": return bindTr("DateRangeTable", "Nr.")
+        case "type": return bindTr("DateRangeTable", "Typ")
+        case "start": return bindTr("DateRangeTable", "Start")
+        case "end": return bindTr("DateRangeTable", "Ende")
+        case "duration": return bindTr("DateRangeTable", "Dauer")
+        case "repeat": return bindTr("DateRangeTable", "Wiederholung")
+        default: return bindTr("DateRangeTable", "Hinweis / Fehler")
+        }
+    }
+
     MouseArea {
         width: header.width
         height: titles.height + units.height
@@ -24,24 +36,17 @@ Column {
                 width: parent.width
                 height: DateTableMetrics.headerTitleHeight
                 spacing: 0
+                // The columns stay the same items whatever the table shows: a title made anew
+                // while the row lays itself out would leave the row with a deleted item.
                 Repeater {
-                    model: [
-                        {text: bindTr("DateRangeTable", "Nr."), width: header.table.columns.number, shown: true},
-                        {text: bindTr("DateRangeTable", "Typ"), width: header.table.columns.type, shown: true},
-                        {text: bindTr("DateRangeTable", "Start"), width: header.table.columns.start, shown: true},
-                        {text: bindTr("DateRangeTable", "Ende"), width: header.table.columns.end, shown: true},
-                        {text: bindTr("DateRangeTable", "Dauer"), width: header.table.columns.duration, shown: true},
-                        {text: bindTr("DateRangeTable", "Wiederholung"), width: header.table.columns.repeat,
-                         shown: header.table.hasExtendedDateRanges},
-                        {text: bindTr("DateRangeTable", "Hinweis / Fehler"), width: header.table.columns.error, shown: true}
-                    ]
+                    model: ["number", "type", "start", "end", "duration", "repeat", "error"]
                     TableCenteredText {
-                        required property var modelData
-                        visible: modelData.shown
-                        Layout.preferredWidth: modelData.width
+                        required property string modelData
+                        visible: modelData !== "repeat" || header.table.hasExtendedDateRanges
+                        Layout.preferredWidth: header.table.columns[modelData]
                         Layout.fillHeight: true
                         font.styleName: Fonts.bold
-                        text: modelData.text
+                        text: header.title(modelData)
                     }
                 }
                 Item { Layout.fillWidth: true }
@@ -73,10 +78,10 @@ Column {
                 }
                 Item { Layout.preferredWidth: header.table.columns.type }
                 Repeater {
-                    model: [header.table.columns.start, header.table.columns.end]
+                    model: ["start", "end"]
                     Row {
-                        required property int modelData
-                        Layout.preferredWidth: modelData
+                        required property string modelData
+                        Layout.preferredWidth: header.table.columns[modelData]
                         TableCenteredText {
                             width: DateTableMetrics.dateWidth + Metrics.halfMargin
                             font.pixelSize: Metrics.fontSize.small

@@ -10,6 +10,19 @@ Column {
 
     signal rightClicked
 
+    function title(column) {
+        switch (column) {
+        case "number": return bindTr("SwitchTimeTable", "Nr.")
+        case "type": return bindTr("SwitchTimeTable", "Typ")
+        case "state": return bindTr("SwitchTimeTable", "Status")
+        case "time": return table.fixedLayout ? bindTr("SwitchTimeTable", "Start") : bindTr("SwitchTimeTable", "Zeit")
+        case "weekday": return table.fixedLayout ? bindTr("SwitchTimeTable", "Ende") : bindTr("SwitchTimeTable", "Wochentag")
+        case "pulse": return bindTr("SwitchTimeTable", "Impuls")
+        case "cycle": return bindTr("SwitchTimeTable", "Zyklus")
+        default: return bindTr("SwitchTimeTable", "Hinweis / Fehler")
+        }
+    }
+
     MouseArea {
         width: header.width
         height: titles.height + units.height
@@ -24,26 +37,18 @@ Column {
                 width: parent.width
                 height: SwitchTableMetrics.headerTitleHeight
                 spacing: 0
+                // The columns stay the same items whatever the table shows: a title made anew
+                // while the row lays itself out would leave the row with a deleted item.
                 Repeater {
-                    model: [
-                        {text: bindTr("SwitchTimeTable", "Nr."), width: header.table.columns.number, shown: true},
-                        {text: bindTr("SwitchTimeTable", "Typ"), width: header.table.columns.type, shown: true},
-                        {text: bindTr("SwitchTimeTable", "Status"), width: header.table.columns.state, shown: true},
-                        {text: header.table.fixedLayout ? bindTr("SwitchTimeTable", "Start") : bindTr("SwitchTimeTable", "Zeit"),
-                         width: header.table.columns.time, shown: true},
-                        {text: header.table.fixedLayout ? bindTr("SwitchTimeTable", "Ende") : bindTr("SwitchTimeTable", "Wochentag"),
-                         width: header.table.columns.weekday, shown: true},
-                        {text: bindTr("SwitchTimeTable", "Impuls"), width: header.table.columns.pulse, shown: header.table.hasImpuls},
-                        {text: bindTr("SwitchTimeTable", "Zyklus"), width: header.table.columns.cycle, shown: header.table.hasZyclus},
-                        {text: bindTr("SwitchTimeTable", "Hinweis / Fehler"), width: header.table.columns.error, shown: true}
-                    ]
+                    model: ["number", "type", "state", "time", "weekday", "pulse", "cycle", "error"]
                     TableCenteredText {
-                        required property var modelData
-                        visible: modelData.shown
-                        Layout.preferredWidth: modelData.width
+                        required property string modelData
+                        visible: (modelData !== "pulse" || header.table.hasImpuls)
+                                 && (modelData !== "cycle" || header.table.hasZyclus)
+                        Layout.preferredWidth: header.table.columns[modelData]
                         Layout.fillHeight: true
                         font.styleName: Fonts.bold
-                        text: modelData.text
+                        text: header.title(modelData)
                     }
                 }
                 Item { Layout.fillWidth: true }
