@@ -1,13 +1,18 @@
 #include "journey.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QThread>
 #include <QWheelEvent>
 #include <algorithm>
+
+#include "view.h"
 
 namespace {
 
@@ -92,17 +97,27 @@ Journey::Journey(bool termsAccepted)
     m_fileDialogAnswer.setInterval(20);
     QObject::connect(&m_fileDialogAnswer, &QTimer::timeout, [this] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
+        // Answered only once the dialog runs its own loop: an answer while it is still being
+        // shown would be lost.
+        if (!dialog || !dialog->isVisible() || QThread::currentThread()->loopLevel() <= m_fileDialogLoopLevel)
             return;
         m_fileDialogAnswer.stop();
         ++m_fileDialogsAnswered;
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         if (m_fileDialogPath.isEmpty() || !name) {
-            QTest::keyClick(dialog, Qt::Key_Escape);
+            dialog->reject();
             return;
         }
+        // Typed into a window that is not active, the dialog keeps every folder passed on the
+        // way selected as chosen files.
+        dialog->activateWindow();
+        if (!QTest::qWaitForWindowActive(dialog, 2000))
+            qWarning() << "The file dialog did not become active";
         name->setFocus();
         QTest::keyClicks(name, m_fileDialogPath);
+        // The list of names that begin alike takes the keys while it shows.
+        if (QCompleter* completer = name->completer(); completer && completer->popup()->isVisible())
+            QTest::keyClick(completer->popup(), Qt::Key_Escape);
         QTest::keyClick(name, Qt::Key_Return);
     });
 }
@@ -121,6 +136,26 @@ bool Journey::start()
         return true;
     return waitForPopup(QStringLiteral("termsPopup")) && click(QStringLiteral("acceptTermsBox")) && click(QStringLiteral("acceptTermsButton"))
            && popupsClosed(QStringLiteral("termsPopup"));
+}
+
+bool Journey::createProject(const QString& family, int channels, const QString& model, const QString& name) const
+{
+    if (viewKind() == View::ProjectContentView && !click(QStringLiteral("newProjectButton")))
+        return false;
+    return waitForView(View::ProjectCreationView) && click(family) && click(QStringLiteral("channels_%1").arg(channels))
+           && click(model) && type(QStringLiteral("projectNameField"), name) && click(QStringLiteral("Projekt erstellen"))
+           && waitForView(View::ProjectContentView) && text(QStringLiteral("projectTitleName")) == name;
+}
+
+bool Journey::openStored(const QString& name) const
+{
+    if (viewKind() == View::ProjectContentView && !click(QStringLiteral("newProjectButton")))
+        return false;
+    if (viewKind() != View::HomeScreenView
+        && !(waitForView(View::ProjectCreationView) && click(QStringLiteral("Gespeicherte Projekte"))))
+        return false;
+    return waitForView(View::HomeScreenView) && click(name) && waitForView(View::ProjectContentView)
+           && text(QStringLiteral("projectTitleName")) == name;
 }
 
 QQuickItem* Journey::view() const
@@ -406,5 +441,6 @@ void Journey::answerFileDialog(const QString& path)
 {
     m_fileDialogPath = path;
     m_fileDialogsAnswered = 0;
+    m_fileDialogLoopLevel = QThread::currentThread()->loopLevel();
     m_fileDialogAnswer.start();
 }

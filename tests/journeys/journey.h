@@ -38,6 +38,12 @@ public:
     // Opens the main window and, at a first start, accepts the terms as the user does.
     bool start();
 
+    // Makes a project through the new-project form (from the project view by "Neues Projekt"):
+    // the device type and channel buttons, the model's tile, the name; the project view opens.
+    bool createProject(const QString& family, int channels, const QString& model, const QString& name) const;
+    // Opens the stored project of this name from "Gespeicherte Projekte".
+    bool openStored(const QString& name) const;
+
     // The view on top of the stack once its transition is over; null while it moves.
     QQuickItem* view() const;
     int viewKind() const;
@@ -109,4 +115,5 @@ private:
     QTimer m_fileDialogAnswer;
     QString m_fileDialogPath;
     int m_fileDialogsAnswered = 0;
+    int m_fileDialogLoopLevel = 0;
 };

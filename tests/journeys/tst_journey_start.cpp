@@ -21,19 +21,6 @@ private:
     // The menu entry as the current language shows it.
     static QString menuText(const char* german) { return QCoreApplication::translate("Menus", german); }
 
-    // The project of this name, opened from the stored projects.
-    void openStored(const QString& name) const
-    {
-        if (user->viewKind() == View::ProjectContentView)
-            QVERIFY(user->click(QStringLiteral("newProjectButton")));
-        QVERIFY(user->waitForView(View::ProjectCreationView));
-        QVERIFY(user->click(QStringLiteral("Gespeicherte Projekte")));
-        QVERIFY(user->waitForView(View::HomeScreenView));
-        QVERIFY(user->click(name));
-        QVERIFY(user->waitForView(View::ProjectContentView));
-        QCOMPARE(user->text(QStringLiteral("projectTitleName")), name);
-    }
-
     // Changes the application settings in their window and applies them with "OK".
     void changeSettings(const QString& choice, const QString& row) const
     {
@@ -70,20 +57,20 @@ private slots:
     void firstStartCreatesAProjectOfEachKind_data()
     {
         QTest::addColumn<QString>("family");
-        QTest::addColumn<QString>("channels");
+        QTest::addColumn<int>("channels");
         QTest::addColumn<QString>("model");
         QTest::addColumn<int>("ot2");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("expectedTabs");
         const QString program = QStringLiteral("Programm");
         const QString device = QStringLiteral("Einstellungen Gerät");
-        QTest::newRow("hebdo") << "TARVINO hebdo" << "channels_2" << "Tarvino Rix3 Weekly 2" << 102 << "Büro"
+        QTest::newRow("hebdo") << "TARVINO hebdo" << 2 << "Tarvino Rix3 Weekly 2" << 102 << "Büro"
                                << QStringList{program, device};
-        QTest::newRow("astro") << "TARVINO astro" << "channels_1" << "Tarvino Rix3 Astro 1" << 111 << "Garten"
+        QTest::newRow("astro") << "TARVINO astro" << 1 << "Tarvino Rix3 Astro 1" << 111 << "Garten"
                                << QStringList{program, device, "Astro"};
-        QTest::newRow("lumen") << "TARVINO lumen" << "channels_2" << "Tarvino Rix3 Lumen 2" << 141 << "Schaufenster"
+        QTest::newRow("lumen") << "TARVINO lumen" << 2 << "Tarvino Rix3 Lumen 2" << 141 << "Schaufenster"
                                << QStringList{program, device, "Licht"};
-        QTest::newRow("controls") << "TARVINO controls" << "channels_8" << "Tarvino Rix3 Control 8" << 131 << "Halle"
+        QTest::newRow("controls") << "TARVINO controls" << 8 << "Tarvino Rix3 Control 8" << 131 << "Halle"
                                   << QStringList{program, device, "Astro"};
     }
 
@@ -92,7 +79,7 @@ private slots:
     void firstStartCreatesAProjectOfEachKind()
     {
         QFETCH(QString, family);
-        QFETCH(QString, channels);
+        QFETCH(int, channels);
         QFETCH(QString, model);
         QFETCH(int, ot2);
         QFETCH(QString, name);
@@ -102,15 +89,7 @@ private slots:
             QVERIFY(user->click(QStringLiteral("Neues Projekt")));
         QVERIFY(user->waitForView(View::ProjectCreationView));
         QCOMPARE(user->text(QStringLiteral("toolbarTitle")), QStringLiteral("Neues Projekt"));
-
-        QVERIFY(user->click(family));
-        QVERIFY(user->click(channels));
-        QVERIFY(user->click(model));
-        QVERIFY(user->type(QStringLiteral("projectNameField"), name));
-        QVERIFY(user->click(QStringLiteral("Projekt erstellen")));
-
-        QVERIFY(user->waitForView(View::ProjectContentView));
-        QCOMPARE(user->text(QStringLiteral("projectTitleName")), name);
+        QVERIFY(user->createProject(family, channels, model, name));
         QCOMPARE(user->text(QStringLiteral("projectTitleDevice")), model);
         QCOMPARE(tabs(), expectedTabs);
         QVERIFY(user->find(QStringLiteral("programView")));
@@ -127,7 +106,7 @@ private slots:
     // program view; English, then Hebrew translate the window, and Hebrew mirrors the grid.
     void applicationSettingsShowInTheProgramView()
     {
-        openStored(QStringLiteral("Büro"));
+        QVERIFY(user->openStored(QStringLiteral("Büro")));
         QCOMPARE(user->text(QStringLiteral("weekDayLabel_0")), QStringLiteral("Mo."));
         QVERIFY(user->find(QStringLiteral("switchGrid")));
         changeSettings(QStringLiteral("dateFormatChoice"), QStringLiteral("12/31/00 (MM/TT/JJ)"));

@@ -101,6 +101,9 @@ AppView {
     // Whether the current page shows the week grid (the Projekt menu sorts then).
     readonly property bool gridShown: tabs.currentPage ? tabs.currentPage.gridShown === true : false
 
+    // A press beside the table's time field gives the window's keys back to the program.
+    ClickOutsideLoseFocus {}
+
     ProjectContentTabView {
         id: tabs
         anchors.fill: parent
