@@ -94,32 +94,29 @@ Journey::Journey(bool termsAccepted)
     options.termsAccepted = termsAccepted;
     m_termsAccepted = termsAccepted;
     m_harness = std::make_unique<ViewHarness>(options);
-    m_fileDialogAnswer.setInterval(20);
-    QObject::connect(&m_fileDialogAnswer, &QTimer::timeout, [this] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    // A modal dialog of widgets (a file or print dialog) runs a loop of its own, from which the
+    // journey gets control back only by answering it: each is answered as the journey said
+    // beforehand; one it did not expect is refused and fails the journey.
+    m_dialogWatch.setInterval(20);
+    QObject::connect(&m_dialogWatch, &QTimer::timeout, [this] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         // Answered only once the dialog runs its own loop: an answer while it is still being
         // shown would be lost.
-        if (!dialog || !dialog->isVisible() || QThread::currentThread()->loopLevel() <= m_fileDialogLoopLevel)
+        if (!dialog || !dialog->isVisible() || dialog == m_answeredDialog
+            || QThread::currentThread()->loopLevel() <= m_dialogLoopLevel)
             return;
-        m_fileDialogAnswer.stop();
-        ++m_fileDialogsAnswered;
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (m_fileDialogPath.isEmpty() || !name) {
+        const std::function<void(QDialog*)> answer = std::exchange(m_dialogAnswer, {});
+        m_answeredDialog = dialog;
+        if (!answer) {
             dialog->reject();
+            QTest::qFail(qPrintable(QStringLiteral("A dialog the journey did not expect: ") + dialog->windowTitle()),
+                         __FILE__, __LINE__);
             return;
         }
-        // Typed into a window that is not active, the dialog keeps every folder passed on the
-        // way selected as chosen files.
-        dialog->activateWindow();
-        if (!QTest::qWaitForWindowActive(dialog, 2000))
-            qWarning() << "The file dialog did not become active";
-        name->setFocus();
-        QTest::keyClicks(name, m_fileDialogPath);
-        // The list of names that begin alike takes the keys while it shows.
-        if (QCompleter* completer = name->completer(); completer && completer->popup()->isVisible())
-            QTest::keyClick(completer->popup(), Qt::Key_Escape);
-        QTest::keyClick(name, Qt::Key_Return);
+        ++m_dialogsAnswered;
+        answer(dialog);
     });
+    m_dialogWatch.start();
 }
 
 Journey::~Journey() = default;
@@ -437,10 +434,32 @@ int Journey::dialogCount() const
     return int(m_harness->dialogs().size());
 }
 
+void Journey::answerDialog(const std::function<void(QDialog*)>& answer)
+{
+    m_dialogAnswer = answer;
+    m_dialogsAnswered = 0;
+    m_dialogLoopLevel = QThread::currentThread()->loopLevel();
+}
+
 void Journey::answerFileDialog(const QString& path)
 {
-    m_fileDialogPath = path;
-    m_fileDialogsAnswered = 0;
-    m_fileDialogLoopLevel = QThread::currentThread()->loopLevel();
-    m_fileDialogAnswer.start();
+    answerDialog([path](QDialog* shown) {
+        auto* dialog = qobject_cast<QFileDialog*>(shown);
+        auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (path.isEmpty() || !name) {
+            shown->reject();
+            return;
+        }
+        // Typed into a window that is not active, the dialog keeps every folder passed on the
+        // way selected as chosen files.
+        dialog->activateWindow();
+        if (!QTest::qWaitForWindowActive(dialog, 2000))
+            qWarning() << "The file dialog did not become active";
+        name->setFocus();
+        QTest::keyClicks(name, path);
+        // The list of names that begin alike takes the keys while it shows.
+        if (QCompleter* completer = name->completer(); completer && completer->popup()->isVisible())
+            QTest::keyClick(completer->popup(), Qt::Key_Escape);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
 }

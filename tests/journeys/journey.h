@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "viewharness.h"
 
+class QDialog;
 class QQuickItem;
 class QQuickWindow;
 
@@ -93,11 +96,14 @@ public:
     bool closeDialog() const;
     int dialogCount() const;
 
+    // The next modal dialog of widgets (file and print dialogs run their own loop) is answered
+    // by `answer` once it shows; any other fails the journey and is refused.
+    void answerDialog(const std::function<void(QDialog*)>& answer);
     // Answers the next file dialog as a user does: types the path into its name field and
-    // presses Return (an empty path cancels it). The program's file dialogs run modally.
+    // presses Return (an empty path cancels it).
     void answerFileDialog(const QString& path);
-    // The number of file dialogs answered since the last answerFileDialog().
-    int fileDialogsAnswered() const { return m_fileDialogsAnswered; }
+    // The number of dialogs answered since the last answer was given.
+    int dialogsAnswered() const { return m_dialogsAnswered; }
 
 private:
     // The pop-ups that show in the main window and the dialogs, opening and closing ones too.
@@ -112,8 +118,9 @@ private:
     bool m_termsAccepted = false;
     QQuickWindow* m_window = nullptr;
     QQuickItem* m_stack = nullptr;
-    QTimer m_fileDialogAnswer;
-    QString m_fileDialogPath;
-    int m_fileDialogsAnswered = 0;
-    int m_fileDialogLoopLevel = 0;
+    QTimer m_dialogWatch;
+    std::function<void(QDialog*)> m_dialogAnswer;
+    int m_dialogsAnswered = 0;
+    int m_dialogLoopLevel = 0;
+    QPointer<QDialog> m_answeredDialog;
 };

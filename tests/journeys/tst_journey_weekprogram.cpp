@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -96,7 +98,7 @@ private slots:
         // Saved into a file of the user's choice, then opened again from the stored projects.
         user->answerFileDialog(QDir::home().filePath(QStringLiteral("Woche.ot2")));
         QVERIFY(user->click(QStringLiteral("saveProjectButton")));
-        QCOMPARE(user->fileDialogsAnswered(), 1);
+        QCOMPARE(user->dialogsAnswered(), 1);
         QVERIFY(QFileInfo::exists(QDir::home().filePath(QStringLiteral("Woche.ot2"))));
         QVERIFY(user->openStored(QStringLiteral("Woche")));
         QCOMPARE(memory(), QStringLiteral("8/800"));
@@ -104,6 +106,51 @@ private slots:
                                 "Sa 10:00 on",  "Sa 12:00 off", "Sa So 06:00 impulse on 30s", "So 10:00 on",
                                 "So 12:00 off"};
         QCOMPARE(ProjectStore().switchTimes(QStringLiteral("Woche")), drawn);
+    }
+
+    // 5. Summer/winter time: a rule chosen, then the own table filled automatically with the
+    // Israeli rule; the project saved with its table.
+    void summerWinterTime()
+    {
+        QVERIFY(user->click(QStringLiteral("Einstellungen Gerät")));
+        QVERIFY(user->choose(QStringLiteral("soWiRuleChoice"), QStringLiteral("USA")));
+        QCOMPARE(user->text(QStringLiteral("wiSoMonthChoice")), QStringLiteral("März"));
+        QCOMPARE(user->text(QStringLiteral("soWiMonthChoice")), QStringLiteral("November"));
+
+        QVERIFY(user->choose(QStringLiteral("soWiRuleChoice"), QStringLiteral("Eigene Tabelle")));
+        QVERIFY(user->click(QStringLiteral("Tabelle bearbeiten")));
+        QVERIFY(user->waitForDialog());
+        QVERIFY(user->click(QStringLiteral("Automatisch ausfüllen")));
+        QVERIFY(user->waitForDialog(2));
+        QVERIFY(user->choose(QStringLiteral("fillRuleChoice"), QStringLiteral("Israel")));
+        QVERIFY(user->click(QStringLiteral("fillOk")));
+        QVERIFY(ViewHarness::waitFor([this] { return user->dialogCount() == 1; }));
+        QVERIFY(user->click(QStringLiteral("soWiTableOk")));
+        QVERIFY(ViewHarness::waitFor([this] { return user->dialogCount() == 0; }));
+        QCOMPARE(user->text(QStringLiteral("soWiTableName")), QStringLiteral("ISRAEL"));
+
+        // Opened from the stored projects, the project asks where its file goes (the file's name
+        // is the project's).
+        QVERIFY(QDir::home().mkpath(QStringLiteral("Sommerzeit")));
+        user->answerFileDialog(QDir::home().filePath(QStringLiteral("Sommerzeit/Woche.ot2")));
+        user->key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(user->dialogsAnswered(), 1);
+        ProjectStore store;
+        QVERIFY(ViewHarness::waitFor([&] {
+            return store.settings(QStringLiteral("Woche")).value(QStringLiteral("summerWinterTableName")).toString()
+                   == QStringLiteral("ISRAEL");
+        }));
+        const QJsonObject settings = store.settings(QStringLiteral("Woche"));
+        QCOMPARE(settings.value(QStringLiteral("soWiRuleType")).toInt(),
+                 user->rows(QStringLiteral("soWiRuleChoice")).indexOf(QStringLiteral("Eigene Tabelle")));
+        // The Israeli rule begins summer time in 2044 on Saturday, 26 March.
+        const QJsonArray years = settings.value(QStringLiteral("summerWinterDateTimes")).toArray();
+        const auto year2044 = std::find_if(years.begin(), years.end(), [](const QJsonValue& row) {
+            return row.toObject().value(QStringLiteral("year")).toInt() == 2044;
+        });
+        QVERIFY(year2044 != years.end());
+        QCOMPARE(year2044->toObject().value(QStringLiteral("wiSoDate")).toString(), QStringLiteral("2044-03-26"));
+        QVERIFY(year2044->toObject().value(QStringLiteral("enabled")).toBool());
     }
 };
 
