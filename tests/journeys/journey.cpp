@@ -220,9 +220,19 @@ QList<QQuickItem*> Journey::surface() const
 
 QQuickItem* Journey::search(const QString& nameOrText) const
 {
+    // "row|field": the field inside the row.
+    const QStringList parts = nameOrText.split(u'|');
     QList<QQuickItem*> found;
     for (QQuickItem* root : surface())
-        collect(root, nameOrText, &found);
+        collect(root, parts.first(), &found);
+    for (const QString& part : parts.mid(1)) {
+        QList<QQuickItem*> inside;
+        for (const QQuickItem* scope : std::as_const(found)) {
+            for (QQuickItem* child : scope->childItems())
+                collect(child, part, &inside);
+        }
+        found = inside;
+    }
     const auto shown = std::find_if(found.cbegin(), found.cend(), isShown);
     if (shown != found.cend())
         return *shown;

@@ -54,6 +54,7 @@ public:
 
     // The control of this objectName or visible text on the surface on top, once it shows
     // (scrolled into sight where it lies in a scrolled page); null after `timeout` ms.
+    // "sunsetOffset_0|offsetField" names a control inside another.
     QQuickItem* find(const QString& nameOrText, int timeout = 5000) const;
     // Whether such a control shows now, without waiting.
     bool shows(const QString& nameOrText) const;
