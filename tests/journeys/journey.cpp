@@ -462,12 +462,14 @@ void Journey::answerFileDialog(const QString& path)
         }
         // Typed into a window that is not active, the dialog keeps every folder passed on the
         // way selected as chosen files.
-        dialog->activateWindow();
+        QApplication::setActiveWindow(dialog);
         if (!QTest::qWaitForWindowActive(dialog, 2000))
             qWarning() << "The file dialog did not become active";
         name->setFocus();
         QTest::keyClicks(name, path);
-        // The list of names that begin alike takes the keys while it shows.
+        // The list of names that begin alike shows once the folder has been read, and takes the
+        // keys while it shows.
+        QTest::qWait(300);
         if (QCompleter* completer = name->completer(); completer && completer->popup()->isVisible())
             QTest::keyClick(completer->popup(), Qt::Key_Escape);
         QTest::keyClick(name, Qt::Key_Return);
