@@ -678,7 +678,7 @@
 <context>
     <name>Cloud</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+242"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+261"/>
         <source>Cloud-Adresse</source>
         <translation>Adres chmury</translation>
     </message>
@@ -947,7 +947,7 @@
     <message>
         <location filename="../../qml/app/directcommands/ManuelSection.qml" line="+59"/>
         <location filename="../../qml/app/settings/ChannelSettings.qml" line="+193"/>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+88"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+93"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+175"/>
         <location line="+95"/>
         <source>hh:mm</source>
@@ -1089,7 +1089,7 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Nowy</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="-59"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="-78"/>
         <source>Nr.</source>
         <translation>Nr</translation>
     </message>
@@ -1119,12 +1119,12 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Powtarzanie</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Hinweis / Fehler</source>
         <translation>Uwaga / błąd</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+53"/>
         <source>Auswahl löschen</source>
         <translation>Usuń zaznaczenie</translation>
     </message>
@@ -2166,9 +2166,9 @@ Niektóre dane nie zostały przesłane.</translation>
 <context>
     <name>Generic</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-26"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-42"/>
         <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+140"/>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+320"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+322"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+104"/>
         <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+46"/>
         <location filename="../../qml/app/views/HomeScreenView.qml" line="+89"/>
@@ -2176,7 +2176,7 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Usuń</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+105"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+51"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+95"/>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+58"/>
@@ -2401,7 +2401,7 @@ Niektóre dane nie zostały przesłane.</translation>
         <location line="+96"/>
         <location line="+10"/>
         <location line="+4"/>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-197"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-199"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+22"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+1"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeTypeBar.qml" line="+1"/>
@@ -2529,7 +2529,7 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Impuls wył.</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+159"/>
         <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-12"/>
         <source>Ausschneiden</source>
         <translation>Wytnij</translation>
@@ -2896,7 +2896,7 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Eksportuj</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/SoWiSettings.qml" line="+81"/>
+        <location filename="../../qml/app/settings/SoWiSettings.qml" line="+82"/>
         <source>Information</source>
         <translation>Informacja</translation>
     </message>
@@ -3088,7 +3088,7 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>UTC +12 godz.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-218"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-234"/>
         <source>%1 Code(s) wurden entfernt!</source>
         <translation>
             <numerusform>Usunięto %1 kod!</numerusform>
@@ -3141,6 +3141,11 @@ Niektóre dane nie zostały przesłane.</translation>
         <location line="+20"/>
         <source>Modus Fehlerbeseitigung</source>
         <translation>Tryb debugowania</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Demo-Modus</source>
+        <translation>Tryb demonstracyjny</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -5020,7 +5025,7 @@ Kod połączenia: %3</translation>
     <message>
         <location line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+2"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+36"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+20"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="-5"/>
         <source>Impuls</source>
         <translation>Impuls</translation>
@@ -5034,13 +5039,13 @@ Kod połączenia: %3</translation>
     </message>
     <message>
         <location line="+90"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-5"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-3"/>
         <source>Start</source>
         <translation>Początek</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+2"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+1"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="-10"/>
         <location line="+20"/>
         <source>Ende</source>
@@ -5059,7 +5064,7 @@ Kod połączenia: %3</translation>
         <translation>Nowy</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-5"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-4"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+254"/>
         <location line="+95"/>
         <source>Nr.</source>
@@ -5083,17 +5088,17 @@ Kod połączenia: %3</translation>
         <translation>Czas</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Wochentag</source>
         <translation>Dzień tygodnia</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Hinweis / Fehler</source>
         <translation>Uwaga / błąd</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+55"/>
         <source>Auswahl löschen</source>
         <translation>Usuń zaznaczenie</translation>
     </message>

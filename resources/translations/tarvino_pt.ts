@@ -677,7 +677,7 @@
 <context>
     <name>Cloud</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+242"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+261"/>
         <source>Cloud-Adresse</source>
         <translation>Endereço da nuvem</translation>
     </message>
@@ -944,7 +944,7 @@
     <message>
         <location filename="../../qml/app/directcommands/ManuelSection.qml" line="+59"/>
         <location filename="../../qml/app/settings/ChannelSettings.qml" line="+193"/>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+88"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+93"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+175"/>
         <location line="+95"/>
         <source>hh:mm</source>
@@ -1086,7 +1086,7 @@ Alguns dados não foram transferidos.</translation>
         <translation>Novo</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="-59"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="-78"/>
         <source>Nr.</source>
         <translation>N.º</translation>
     </message>
@@ -1116,12 +1116,12 @@ Alguns dados não foram transferidos.</translation>
         <translation>Repetição</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Hinweis / Fehler</source>
         <translation>Nota / erro</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+53"/>
         <source>Auswahl löschen</source>
         <translation>Eliminar seleção</translation>
     </message>
@@ -2161,9 +2161,9 @@ Alguns dados não foram transferidos.</translation>
 <context>
     <name>Generic</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-26"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-42"/>
         <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+140"/>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+320"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+322"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+104"/>
         <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+46"/>
         <location filename="../../qml/app/views/HomeScreenView.qml" line="+89"/>
@@ -2171,7 +2171,7 @@ Alguns dados não foram transferidos.</translation>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+105"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+51"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+95"/>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+58"/>
@@ -2396,7 +2396,7 @@ Alguns dados não foram transferidos.</translation>
         <location line="+96"/>
         <location line="+10"/>
         <location line="+4"/>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-197"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-199"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+22"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+1"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeTypeBar.qml" line="+1"/>
@@ -2524,7 +2524,7 @@ Alguns dados não foram transferidos.</translation>
         <translation>Impulso desligado</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+159"/>
         <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-12"/>
         <source>Ausschneiden</source>
         <translation>Cortar</translation>
@@ -2891,7 +2891,7 @@ Alguns dados não foram transferidos.</translation>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/SoWiSettings.qml" line="+81"/>
+        <location filename="../../qml/app/settings/SoWiSettings.qml" line="+82"/>
         <source>Information</source>
         <translation>Informação</translation>
     </message>
@@ -3083,7 +3083,7 @@ Alguns dados não foram transferidos.</translation>
         <translation>UTC +12 h</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-218"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-234"/>
         <source>%1 Code(s) wurden entfernt!</source>
         <translation>
             <numerusform>%1 código foi removido!</numerusform>
@@ -3135,6 +3135,11 @@ Alguns dados não foram transferidos.</translation>
         <location line="+20"/>
         <source>Modus Fehlerbeseitigung</source>
         <translation>Modo de depuração</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Demo-Modus</source>
+        <translation>Modo de demonstração</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -5011,7 +5016,7 @@ Código de ligação: %3</translation>
     <message>
         <location line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+2"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+36"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+20"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="-5"/>
         <source>Impuls</source>
         <translation>Impulso</translation>
@@ -5025,13 +5030,13 @@ Código de ligação: %3</translation>
     </message>
     <message>
         <location line="+90"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-5"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-3"/>
         <source>Start</source>
         <translation>Início</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+2"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+1"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="-10"/>
         <location line="+20"/>
         <source>Ende</source>
@@ -5050,7 +5055,7 @@ Código de ligação: %3</translation>
         <translation>Novo</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-5"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-4"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+254"/>
         <location line="+95"/>
         <source>Nr.</source>
@@ -5074,17 +5079,17 @@ Código de ligação: %3</translation>
         <translation>Hora</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Wochentag</source>
         <translation>Dia da semana</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Hinweis / Fehler</source>
         <translation>Nota / erro</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+55"/>
         <source>Auswahl löschen</source>
         <translation>Eliminar seleção</translation>
     </message>

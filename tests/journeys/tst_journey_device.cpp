@@ -1,0 +1,131 @@
+#include <QApplication>
+#include <QDir>
+#include <QQuickItem>
+#include <QSettings>
+#include <QTest>
+#include <memory>
+
+#include <ble/bleservice.h>
+#include <ble/simulatedbackend.h>
+#include <devicesim/simulateddevice.h>
+
+#include "journey.h"
+#include "projectstore.h"
+#include "view.h"
+
+// The demonstration mode switched on in the settings, and its simulated time switches used as a
+// user uses real ones: a project written and read back, direct commands, the light sensors and
+// the settings of a device that was reset.
+class JourneyDevice : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Journey> user;
+    // A whole image over the simulated link, in a build with the sanitizers.
+    static constexpr int TransferTimeout = 120000;
+
+    // The demonstration device of this serial number, as the simulation holds it.
+    static devicesim::SimulatedDevice* device(const QString& serial)
+    {
+        auto* air = qobject_cast<ble::SimulatedBackend*>(ble::BLEService::instance().backend());
+        for (devicesim::SimulatedDevice* candidate : air ? air->devices() : QList<devicesim::SimulatedDevice*>()) {
+            if (candidate->serialNumber() == serial)
+                return candidate;
+        }
+        return nullptr;
+    }
+
+    // In the scan's window: the device of this serial number chosen and connected.
+    bool connectTo(const QString& serial) const
+    {
+        const QString shown = QStringLiteral("SN: %1<b>%2</b>").arg(serial.left(5), serial.mid(5));
+        return user->waitForDialog() && user->click(shown) && user->click(QStringLiteral("scanConnectButton"));
+    }
+
+    // The data exchange pop-up once the transfer is over; its error text when it failed.
+    QString transferred() const
+    {
+        QObject* exchange = user->waitForPopup(QStringLiteral("dataExchangePopup"), 20000);
+        if (!exchange)
+            return QStringLiteral("no data exchange");
+        if (!ViewHarness::waitFor([exchange] { return exchange->property("phase").toString() == QStringLiteral("done"); },
+                                  TransferTimeout))
+            return QStringLiteral("the transfer did not end");
+        return user->text(QStringLiteral("exchangeError"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        user = std::make_unique<Journey>();
+        QVERIFY(user->start());
+    }
+    void cleanupTestCase() { user.reset(); }
+
+    // 11. The demonstration mode, switched on in the settings' rows that five quick presses show.
+    void demoModeIsSwitchedOn()
+    {
+        QVERIFY(user->menu(QStringLiteral("&App-Einstellungen...")));
+        QVERIFY(user->waitForDialog());
+        QVERIFY(!user->shows(QStringLiteral("demoModeSwitch")));
+        QVERIFY(user->pressRepeatedly(QStringLiteral("Sprache"), 5));
+        QVERIFY(user->click(QStringLiteral("demoModeSwitch")));
+        QVERIFY(user->click(QStringLiteral("okSettingsButton")));
+        QVERIFY(ViewHarness::waitFor([this] { return user->dialogCount() == 0; }));
+        QCOMPARE(QSettings().value(QStringLiteral("demoMode")).toString(), QStringLiteral("1_true"));
+        QVERIFY(device(QStringLiteral("204200023")));
+    }
+
+    // 11. A project written into a demonstration device and read back into a new project: both
+    // hold the same switch times.
+    void aProjectWrittenAndReadBack()
+    {
+        QVERIFY(user->createProject(QStringLiteral("TARVINO hebdo"), 2, QStringLiteral("Tarvino Rix2 Weekly 2"),
+                                    QStringLiteral("Werkstatt")));
+        QQuickItem* grid = user->find(QStringLiteral("switchGrid"));
+        QVERIFY(grid);
+        const double row = grid->height() / grid->property("rows").toInt();
+        const auto at = [grid](int minute) { return minute / 1440.0 * grid->width() + 1; };
+        QVERIFY(user->click(QStringLiteral("Ein")));
+        QVERIFY(user->drag(grid, QPointF(at(7 * 60), row / 2), QPointF(at(7 * 60), 4.5 * row)));
+        QVERIFY(user->click(QStringLiteral("Aus")));
+        QVERIFY(user->drag(grid, QPointF(at(18 * 60), row / 2), QPointF(at(18 * 60), 4.5 * row)));
+        user->answerFileDialog(QDir::home().filePath(QStringLiteral("Werkstatt.ot2")));
+        QVERIFY(user->click(QStringLiteral("saveProjectButton")));
+        QCOMPARE(user->dialogsAnswered(), 1);
+        const QStringList written = ProjectStore().allSwitchTimes(QStringLiteral("Werkstatt"));
+        QCOMPARE(written.size(), 2);
+
+        QVERIFY(user->click(QStringLiteral("writeDeviceButton")));
+        QVERIFY(connectTo(QStringLiteral("204200023")));
+        QObject* exchange = user->waitForPopup(QStringLiteral("dataExchangePopup"), 20000);
+        QVERIFY(exchange);
+        if (exchange->property("phase").toString() == QStringLiteral("choice"))
+            QVERIFY(user->click(QStringLiteral("exchangeAcceptButton")));
+        QCOMPARE(transferred(), QString());
+        QVERIFY(user->click(QStringLiteral("Schließen")));
+        QVERIFY(user->popupsClosed());
+        QCOMPARE(device(QStringLiteral("204200023"))->projectName(), QStringLiteral("Werkstatt"));
+
+        QVERIFY(user->click(QStringLiteral("readDeviceButton")));
+        QVERIFY(connectTo(QStringLiteral("204200023")));
+        QCOMPARE(transferred(), QString());
+        QCOMPARE(user->text(QStringLiteral("importNameField")), QStringLiteral("Werkstatt"));
+        QVERIFY(user->type(QStringLiteral("importNameField"), QStringLiteral("Werkstatt gelesen")));
+        QVERIFY(user->click(QStringLiteral("exchangeAcceptButton")));
+        QVERIFY(user->popupsClosed());
+        QVERIFY(ViewHarness::waitFor(
+            [this] { return user->text(QStringLiteral("projectTitleName")) == QStringLiteral("Werkstatt gelesen"); }));
+        QCOMPARE(ProjectStore().device(QStringLiteral("Werkstatt gelesen")), 42);
+        QCOMPARE(ProjectStore().allSwitchTimes(QStringLiteral("Werkstatt gelesen")), written);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    JourneyDevice test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_journey_device.moc"
