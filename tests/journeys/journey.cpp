@@ -9,7 +9,6 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QThread>
-#include <QWheelEvent>
 #include <algorithm>
 
 #include "view.h"
@@ -75,15 +74,6 @@ QQuickItem* scrollingParent(QQuickItem* item)
             return up;
     }
     return nullptr;
-}
-
-void wheel(QQuickItem* over, int steps)
-{
-    QQuickWindow* window = over->window();
-    const QPointF point = over->mapToScene(QPointF(over->width() / 2, over->height() / 2));
-    QWheelEvent event(point, window->mapToGlobal(point.toPoint()), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QGuiApplication::sendEvent(window, &event);
 }
 
 } // namespace
@@ -247,14 +237,27 @@ QQuickItem* Journey::search(const QString& nameOrText) const
 bool Journey::reveal(QQuickItem* control) const
 {
     QQuickItem* page = scrollingParent(control);
-    for (int step = 0; page && step < 60 && !isShown(control); ++step) {
+    for (int turn = 0; page && turn < 12 && !isShown(control); ++turn) {
         const QPointF middle = control->mapToItem(page, QPointF(control->width() / 2, control->height() / 2));
-        const bool after = page->property("contentItem").isValid() && middle.y() > page->height();
-        const bool before = middle.y() < 0;
-        if (!after && !before)
+        const double beyond = middle.y() > page->height() ? middle.y() - page->height() + control->height()
+                              : middle.y() < 0              ? middle.y() - control->height()
+                                                            : 0;
+        if (beyond == 0)
             break;
-        wheel(page, after ? -1 : 1);
-        ViewHarness::waitFor([] { return false; }, 20);
+        // The page dragged by its edge, slowly, and held before the release so that it does not
+        // glide on.
+        const double distance = qBound(-page->height() * 0.8, beyond, page->height() * 0.8);
+        QQuickWindow* window = page->window();
+        const QPoint from = page->mapToScene(QPointF(4, page->height() / 2 + distance / 2)).toPoint();
+        const QPoint to = page->mapToScene(QPointF(4, page->height() / 2 - distance / 2)).toPoint();
+        QTest::mousePress(window, Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 8; ++step) {
+            QTest::mouseMove(window, from + (to - from) * step / 8);
+            QTest::qWait(15);
+        }
+        QTest::qWait(150);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+        ViewHarness::waitFor([page] { return !page->property("moving").toBool(); }, 3000);
     }
     return isShown(control);
 }
