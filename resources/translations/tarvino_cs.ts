@@ -678,7 +678,7 @@
 <context>
     <name>Cloud</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+261"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+275"/>
         <source>Cloud-Adresse</source>
         <translation>Adresa cloudu</translation>
     </message>
@@ -1763,7 +1763,7 @@ Některá data nebyla přenesena.</translation>
         <translation>Nastavení zařízení</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+66"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+75"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>Opravdu chcete optimalizovat spínací program?</translation>
     </message>
@@ -2176,7 +2176,7 @@ Některá data nebyla přenesena.</translation>
         <translation>Smazat</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+102"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+51"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+95"/>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+58"/>
@@ -2900,6 +2900,11 @@ Některá data nebyla přenesena.</translation>
         <source>Information</source>
         <translation>Informace</translation>
     </message>
+    <message>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-39"/>
+        <source>Das E-Mail-Programm konnte nicht geöffnet werden.</source>
+        <translation>Poštovní program se nepodařilo otevřít.</translation>
+    </message>
 </context>
 <context>
     <name>Global</name>
@@ -3088,7 +3093,7 @@ Některá data nebyla přenesena.</translation>
         <translation>UTC +12 h</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-234"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-245"/>
         <source>%1 Code(s) wurden entfernt!</source>
         <translation>
             <numerusform>Byl odstraněn %1 kód!</numerusform>
@@ -3097,7 +3102,7 @@ Některá data nebyla přenesena.</translation>
         </translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+44"/>
         <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-43"/>
         <source>Sprache</source>
         <translation>Jazyk</translation>

@@ -677,7 +677,7 @@
 <context>
     <name>Cloud</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+261"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+275"/>
         <source>Cloud-Adresse</source>
         <translation>Indirizzo cloud</translation>
     </message>
@@ -1758,7 +1758,7 @@ Alcuni dati non sono stati trasferiti.</translation>
         <translation>Impostazioni dispositivo</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+66"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+75"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>Vuole davvero ottimizzare il programma di commutazione?</translation>
     </message>
@@ -2171,7 +2171,7 @@ Alcuni dati non sono stati trasferiti.</translation>
         <translation>Elimina</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+102"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+51"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+95"/>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+58"/>
@@ -2895,6 +2895,11 @@ Alcuni dati non sono stati trasferiti.</translation>
         <source>Information</source>
         <translation>Informazioni</translation>
     </message>
+    <message>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-39"/>
+        <source>Das E-Mail-Programm konnte nicht geöffnet werden.</source>
+        <translation>Impossibile aprire il programma di posta elettronica.</translation>
+    </message>
 </context>
 <context>
     <name>Global</name>
@@ -3083,7 +3088,7 @@ Alcuni dati non sono stati trasferiti.</translation>
         <translation>UTC +12 h</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-234"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-245"/>
         <source>%1 Code(s) wurden entfernt!</source>
         <translation>
             <numerusform>%1 codice è stato rimosso!</numerusform>
@@ -3091,7 +3096,7 @@ Alcuni dati non sono stati trasferiti.</translation>
         </translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+44"/>
         <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-43"/>
         <source>Sprache</source>
         <translation>Lingua</translation>

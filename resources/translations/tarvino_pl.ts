@@ -678,7 +678,7 @@
 <context>
     <name>Cloud</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+261"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+275"/>
         <source>Cloud-Adresse</source>
         <translation>Adres chmury</translation>
     </message>
@@ -1763,7 +1763,7 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Ustawienia urządzenia</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+66"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+75"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>Czy na pewno chcesz zoptymalizować program przełączeń?</translation>
     </message>
@@ -2176,7 +2176,7 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Usuń</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+102"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+51"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+95"/>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+58"/>
@@ -2900,6 +2900,11 @@ Niektóre dane nie zostały przesłane.</translation>
         <source>Information</source>
         <translation>Informacja</translation>
     </message>
+    <message>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-39"/>
+        <source>Das E-Mail-Programm konnte nicht geöffnet werden.</source>
+        <translation>Nie udało się otworzyć programu pocztowego.</translation>
+    </message>
 </context>
 <context>
     <name>Global</name>
@@ -3088,7 +3093,7 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>UTC +12 godz.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-234"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-245"/>
         <source>%1 Code(s) wurden entfernt!</source>
         <translation>
             <numerusform>Usunięto %1 kod!</numerusform>
@@ -3097,7 +3102,7 @@ Niektóre dane nie zostały przesłane.</translation>
         </translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+44"/>
         <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-43"/>
         <source>Sprache</source>
         <translation>Język</translation>

@@ -676,7 +676,7 @@
 <context>
     <name>Cloud</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+261"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+275"/>
         <source>Cloud-Adresse</source>
         <translation>Bulut adresi</translation>
     </message>
@@ -1753,7 +1753,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Cihaz ayarları</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+66"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+75"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>Anahtarlama programını gerçekten optimize etmek istiyor musunuz?</translation>
     </message>
@@ -2166,7 +2166,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Sil</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+102"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+51"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+95"/>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+58"/>
@@ -2890,6 +2890,11 @@ Bazı veriler aktarılmadı.</translation>
         <source>Information</source>
         <translation>Bilgi</translation>
     </message>
+    <message>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-39"/>
+        <source>Das E-Mail-Programm konnte nicht geöffnet werden.</source>
+        <translation>E-posta programı açılamadı.</translation>
+    </message>
 </context>
 <context>
     <name>Global</name>
@@ -3078,14 +3083,14 @@ Bazı veriler aktarılmadı.</translation>
         <translation>UTC +12 sa</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-234"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-245"/>
         <source>%1 Code(s) wurden entfernt!</source>
         <translation>
             <numerusform>%1 kod kaldırıldı!</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+44"/>
         <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-43"/>
         <source>Sprache</source>
         <translation>Dil</translation>

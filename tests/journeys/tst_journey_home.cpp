@@ -123,6 +123,16 @@ private slots:
         devices::Ot2File file;
         QVERIFY(ProjectFiles::read(attachment.readAll(), &file));
         QCOMPARE(file.ot2Number(), 102);
+
+        // Without an e-mail program on the desktop the user is told.
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QByteArrayLiteral("/usr/bin:/bin"));
+        QVERIFY(user->menu(QStringLiteral("Senden per E-Mail")));
+        qputenv("PATH", path);
+        QVERIFY(user->waitForPopup(QStringLiteral("mailFailedPopup")));
+        QCOMPARE(user->text(QStringLiteral("popupText")), QStringLiteral("Das E-Mail-Programm konnte nicht geöffnet werden."));
+        QVERIFY(user->click(QStringLiteral("OK")));
+        QVERIFY(user->popupsClosed());
     }
 
     // 10. The report printed into a PDF file chosen in the print dialog, shown in the preview
