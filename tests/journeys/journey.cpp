@@ -61,8 +61,9 @@ QString shownText(const QQuickItem* item)
         return text.toString();
     QStringList parts;
     for (const QQuickItem* child : item->childItems()) {
-        if (child->isVisible() && child->opacity() > 0.01 && !shownText(child).isEmpty())
-            parts << shownText(child);
+        const QString part = child->isVisible() && child->opacity() > 0.01 ? shownText(child) : QString();
+        if (!part.isEmpty())
+            parts << part;
     }
     return parts.join(u' ');
 }
@@ -78,11 +79,10 @@ QQuickItem* scrollingParent(QQuickItem* item)
 
 } // namespace
 
-Journey::Journey(bool termsAccepted)
+Journey::Journey()
 {
     ViewHarness::Options options;
-    options.termsAccepted = termsAccepted;
-    m_termsAccepted = termsAccepted;
+    options.termsAccepted = false;
     m_harness = std::make_unique<ViewHarness>(options);
     // A modal dialog of widgets (a file or print dialog) runs a loop of its own, from which the
     // journey gets control back only by answering it: each is answered as the journey said
@@ -119,8 +119,6 @@ bool Journey::start()
     m_stack = m_window->findChild<QQuickItem*>(QStringLiteral("viewStack"));
     if (!m_stack || !ViewHarness::waitFor([this] { return view() != nullptr; }))
         return false;
-    if (m_termsAccepted)
-        return true;
     return waitForPopup(QStringLiteral("termsPopup")) && click(QStringLiteral("acceptTermsBox")) && click(QStringLiteral("acceptTermsButton"))
            && popupsClosed(QStringLiteral("termsPopup"));
 }
@@ -143,6 +141,26 @@ bool Journey::openStored(const QString& name) const
         return false;
     return waitForView(View::HomeScreenView) && click(name) && waitForView(View::ProjectContentView)
            && text(QStringLiteral("projectTitleName")) == name;
+}
+
+bool Journey::saveInto(const QString& path)
+{
+    answerFileDialog(path);
+    return click(QStringLiteral("saveProjectButton")) && dialogsAnswered() == 1;
+}
+
+QPointF Journey::gridPoint(int row, int minute) const
+{
+    const QQuickItem* grid = find(QStringLiteral("switchGrid"));
+    if (!grid)
+        return {};
+    const double rowHeight = grid->height() / grid->property("rows").toInt();
+    return {minute / 1440.0 * grid->width() + 1, (row + 0.5) * rowHeight};
+}
+
+bool Journey::drawInGrid(const QString& mode, int fromRow, int fromMinute, int toRow, int toMinute) const
+{
+    return click(mode) && drag(find(QStringLiteral("switchGrid")), gridPoint(fromRow, fromMinute), gridPoint(toRow, toMinute));
 }
 
 QQuickItem* Journey::view() const
@@ -296,17 +314,9 @@ bool Journey::click(QQuickItem* control, Qt::MouseButton button) const
     return m_harness->click(control, button);
 }
 
-bool Journey::clickAt(QQuickItem* control, QPointF point, Qt::KeyboardModifiers modifiers) const
+bool Journey::clickAt(QQuickItem* control, QPointF point) const
 {
-    if (!control || !control->isVisible() || !control->window())
-        return false;
-    QTest::mouseClick(control->window(), Qt::LeftButton, modifiers, control->mapToScene(point).toPoint());
-    return true;
-}
-
-bool Journey::doubleClick(const QString& nameOrText) const
-{
-    return m_harness->doubleClick(find(nameOrText));
+    return m_harness->clickAt(control, point);
 }
 
 bool Journey::drag(QQuickItem* control, QPointF from, QPointF to) const
@@ -341,14 +351,7 @@ bool Journey::choose(const QString& box, const QString& row) const
 
 QStringList Journey::rows(const QString& box) const
 {
-    QQuickItem* combo = find(box);
-    QStringList texts;
-    for (int row = 0; combo && row < combo->property("count").toInt(); ++row) {
-        QString text;
-        QMetaObject::invokeMethod(combo, "textAt", Q_RETURN_ARG(QString, text), Q_ARG(int, row));
-        texts << text;
-    }
-    return texts;
+    return ViewHarness::rowTexts(find(box));
 }
 
 bool Journey::type(const QString& field, const QString& text) const

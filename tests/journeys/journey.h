@@ -31,14 +31,13 @@ class QQuickWindow;
 // (ProjectStore reads the stored projects).
 class Journey {
 public:
-    // The first start of the program unless `termsAccepted`: the terms are asked for.
-    explicit Journey(bool termsAccepted = false);
+    // The first start of the program: the terms are asked for.
+    Journey();
     ~Journey();
 
     ViewHarness& harness() const { return *m_harness; }
-    QQuickWindow* window() const { return m_window; }
 
-    // Opens the main window and, at a first start, accepts the terms as the user does.
+    // Opens the main window and accepts the terms as the user does.
     bool start();
 
     // Makes a project through the new-project form (from the project view by "Neues Projekt"):
@@ -46,6 +45,16 @@ public:
     bool createProject(const QString& family, int channels, const QString& model, const QString& name) const;
     // Opens the stored project of this name from "Gespeicherte Projekte".
     bool openStored(const QString& name) const;
+
+    // "Speichern" in the project view, the file dialog answered with `path` (a project opened
+    // from the store asks where its file goes); the file's name becomes the project's.
+    bool saveInto(const QString& path);
+
+    // The point of the program view's week grid at the middle of the row and at the minute of
+    // the day, with the whole day shown (the first zoom step).
+    QPointF gridPoint(int row, int minute) const;
+    // Chooses the grid's mode (its button's text) and drags from one point to another.
+    bool drawInGrid(const QString& mode, int fromRow, int fromMinute, int toRow, int toMinute) const;
 
     // The view on top of the stack once its transition is over; null while it moves.
     QQuickItem* view() const;
@@ -66,8 +75,7 @@ public:
     // Clicks the control once it shows and takes input; with a point, there in its coordinates.
     bool click(const QString& nameOrText, Qt::MouseButton button = Qt::LeftButton) const;
     bool click(QQuickItem* control, Qt::MouseButton button = Qt::LeftButton) const;
-    bool clickAt(QQuickItem* control, QPointF point, Qt::KeyboardModifiers modifiers = {}) const;
-    bool doubleClick(const QString& nameOrText) const;
+    bool clickAt(QQuickItem* control, QPointF point) const;
     // Presses at `from`, moves and releases at `to`, in the control's coordinates.
     bool drag(QQuickItem* control, QPointF from, QPointF to) const;
     // Five presses within half a second each, as service staff do.
@@ -116,7 +124,6 @@ private:
     bool reveal(QQuickItem* control) const;
 
     std::unique_ptr<ViewHarness> m_harness;
-    bool m_termsAccepted = false;
     QQuickWindow* m_window = nullptr;
     QQuickItem* m_stack = nullptr;
     QTimer m_dialogWatch;

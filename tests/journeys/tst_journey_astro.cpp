@@ -133,9 +133,7 @@ private slots:
     // Everything set on the tab is stored with the project.
     void theAstroSettingsAreStored()
     {
-        user->answerFileDialog(QDir::home().filePath(QStringLiteral("Sternwarte.ot2")));
-        QVERIFY(user->click(QStringLiteral("saveProjectButton")));
-        QCOMPARE(user->dialogsAnswered(), 1);
+        QVERIFY(user->saveInto(QDir::home().filePath(QStringLiteral("Sternwarte.ot2"))));
         const QJsonObject settings = ProjectStore().settings(QStringLiteral("Sternwarte"));
         // Where the map was clicked, to a pixel's width.
         QVERIFY(qAbs(settings.value(QStringLiteral("latitude")).toDouble() - 48.1372) < 0.05);

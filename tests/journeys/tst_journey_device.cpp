@@ -84,17 +84,9 @@ private slots:
     {
         QVERIFY(user->createProject(QStringLiteral("TARVINO hebdo"), 2, QStringLiteral("Tarvino Rix2 Weekly 2"),
                                     QStringLiteral("Werkstatt")));
-        QQuickItem* grid = user->find(QStringLiteral("switchGrid"));
-        QVERIFY(grid);
-        const double row = grid->height() / grid->property("rows").toInt();
-        const auto at = [grid](int minute) { return minute / 1440.0 * grid->width() + 1; };
-        QVERIFY(user->click(QStringLiteral("Ein")));
-        QVERIFY(user->drag(grid, QPointF(at(7 * 60), row / 2), QPointF(at(7 * 60), 4.5 * row)));
-        QVERIFY(user->click(QStringLiteral("Aus")));
-        QVERIFY(user->drag(grid, QPointF(at(18 * 60), row / 2), QPointF(at(18 * 60), 4.5 * row)));
-        user->answerFileDialog(QDir::home().filePath(QStringLiteral("Werkstatt.ot2")));
-        QVERIFY(user->click(QStringLiteral("saveProjectButton")));
-        QCOMPARE(user->dialogsAnswered(), 1);
+        QVERIFY(user->drawInGrid(QStringLiteral("Ein"), 0, 7 * 60, 4, 7 * 60));
+        QVERIFY(user->drawInGrid(QStringLiteral("Aus"), 0, 18 * 60, 4, 18 * 60));
+        QVERIFY(user->saveInto(QDir::home().filePath(QStringLiteral("Werkstatt.ot2"))));
         const QStringList written = ProjectStore().allSwitchTimes(QStringLiteral("Werkstatt"));
         QCOMPARE(written.size(), 2);
 
@@ -163,11 +155,7 @@ private slots:
     {
         QVERIFY(user->openStored(QStringLiteral("Werkstatt")));
         const QStringList stored = ProjectStore().allSwitchTimes(QStringLiteral("Werkstatt"));
-        QQuickItem* grid = user->find(QStringLiteral("switchGrid"));
-        QVERIFY(grid);
-        const double row = grid->height() / grid->property("rows").toInt();
-        QVERIFY(user->click(QStringLiteral("Ein")));
-        QVERIFY(user->drag(grid, QPointF(grid->width() / 2, 5.5 * row), QPointF(grid->width() / 2, 6.5 * row)));
+        QVERIFY(user->drawInGrid(QStringLiteral("Ein"), 5, 12 * 60, 6, 12 * 60));
 
         QVERIFY(user->click(QStringLiteral("readDeviceButton")));
         QVERIFY(user->waitForPopup(QStringLiteral("unsavedChangesPopup")));

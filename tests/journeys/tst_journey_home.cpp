@@ -191,12 +191,8 @@ private slots:
         QFETCH(bool, fromFile);
         QVERIFY(user->openStored(QStringLiteral("Gamma")));
         const QStringList stored = ProjectStore().switchTimes(QStringLiteral("Gamma"));
-        QQuickItem* grid = user->find(QStringLiteral("switchGrid"));
-        QVERIFY(grid);
-        QVERIFY(user->click(QStringLiteral("Ein")));
-        const double row = grid->height() / grid->property("rows").toInt();
-        const double x = grid->width() * (fromFile ? 0.6 : 0.3);
-        QVERIFY(user->drag(grid, QPointF(x, row / 2), QPointF(x, 2.5 * row)));
+        const int hour = fromFile ? 14 : 7;
+        QVERIFY(user->drawInGrid(QStringLiteral("Ein"), 0, hour * 60, 2, hour * 60));
         QVERIFY(user->text(QStringLiteral("memoryLine")).endsWith(QStringLiteral(": %1/800").arg(stored.size() + 1)));
 
         if (fromFile)

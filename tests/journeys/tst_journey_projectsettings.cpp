@@ -21,10 +21,8 @@ private:
     // Saves the open project into a file of its name and reads what the store holds of it.
     QJsonObject saved(const QString& name) const
     {
-        user->answerFileDialog(QDir::home().filePath(name + QStringLiteral(".ot2")));
-        if (!user->click(QStringLiteral("saveProjectButton")) || user->dialogsAnswered() != 1)
-            return {};
-        return ProjectStore().settings(name);
+        return user->saveInto(QDir::home().filePath(name + QStringLiteral(".ot2"))) ? ProjectStore().settings(name)
+                                                                                    : QJsonObject();
     }
     static QJsonObject channelSetting(const QJsonObject& settings, int channel)
     {

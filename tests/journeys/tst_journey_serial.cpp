@@ -76,16 +76,8 @@ private slots:
     {
         QVERIFY(user->createProject(QStringLiteral("TARVINO hebdo"), 2, QStringLiteral("Tarvino Rix2 Weekly 2"),
                                     QStringLiteral("Seriell")));
-        QQuickItem* grid = user->find(QStringLiteral("switchGrid"));
-        QVERIFY(grid);
-        const double row = grid->height() / grid->property("rows").toInt();
-        QVERIFY(user->click(QStringLiteral("Ein")));
-        // 06:00 from Monday to Sunday.
-        const double six = grid->width() / 4 + 1;
-        QVERIFY(user->drag(grid, QPointF(six, row / 2), QPointF(six, 6.5 * row)));
-        user->answerFileDialog(QDir::home().filePath(QStringLiteral("Seriell.ot2")));
-        QVERIFY(user->click(QStringLiteral("saveProjectButton")));
-        QCOMPARE(user->dialogsAnswered(), 1);
+        QVERIFY(user->drawInGrid(QStringLiteral("Ein"), 0, 6 * 60, 6, 6 * 60));
+        QVERIFY(user->saveInto(QDir::home().filePath(QStringLiteral("Seriell.ot2"))));
         const QStringList written = ProjectStore().allSwitchTimes(QStringLiteral("Seriell"));
         QCOMPARE(written, QStringList({"0/0 Mo Di Mi Do Fr Sa So 06:00 on"}));
 

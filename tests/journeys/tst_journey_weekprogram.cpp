@@ -19,19 +19,7 @@ class JourneyWeekProgram : public QObject {
 
 private:
     std::unique_ptr<Journey> user;
-    QQuickItem* grid = nullptr;
 
-    // The point of the grid at the middle of the row and the minute of the day (the whole day
-    // shows at the first zoom step).
-    QPointF cell(int row, int minute) const
-    {
-        const double rowHeight = grid->height() / grid->property("rows").toInt();
-        return {minute / 1440.0 * grid->width() + 1, (row + 0.5) * rowHeight};
-    }
-    bool drawIn(const QString& mode, int fromRow, int fromMinute, int toRow, int toMinute) const
-    {
-        return user->click(mode) && user->drag(grid, cell(fromRow, fromMinute), cell(toRow, toMinute));
-    }
     // The used and the available memory entries, as the memory line shows them.
     QString memory() const { return user->text(QStringLiteral("memoryLine")).section(QStringLiteral(": "), 1); }
 
@@ -49,13 +37,11 @@ private slots:
     {
         QVERIFY(user->createProject(QStringLiteral("TARVINO hebdo"), 2, QStringLiteral("Tarvino Rix3 Weekly 2"),
                                     QStringLiteral("Woche")));
-        grid = user->find(QStringLiteral("switchGrid"));
-        QVERIFY(grid);
-        QVERIFY(drawIn(QStringLiteral("Ein"), 0, 8 * 60, 2, 8 * 60));
-        QVERIFY(drawIn(QStringLiteral("Aus"), 0, 17 * 60, 4, 17 * 60));
-        QVERIFY(drawIn(QStringLiteral("Ein+Aus"), 5, 10 * 60, 5, 12 * 60));
-        QVERIFY(drawIn(QStringLiteral("Impuls Ein"), 6, 6 * 60, 6, 6 * 60));
-        QVERIFY(drawIn(QStringLiteral("Zyklus"), 3, 20 * 60, 3, 22 * 60));
+        QVERIFY(user->drawInGrid(QStringLiteral("Ein"), 0, 8 * 60, 2, 8 * 60));
+        QVERIFY(user->drawInGrid(QStringLiteral("Aus"), 0, 17 * 60, 4, 17 * 60));
+        QVERIFY(user->drawInGrid(QStringLiteral("Ein+Aus"), 5, 10 * 60, 5, 12 * 60));
+        QVERIFY(user->drawInGrid(QStringLiteral("Impuls Ein"), 6, 6 * 60, 6, 6 * 60));
+        QVERIFY(user->drawInGrid(QStringLiteral("Zyklus"), 3, 20 * 60, 3, 22 * 60));
         QCOMPARE(memory(), QStringLiteral("6/800"));
 
         // The first row's time, by keys: the last digit taken back and typed anew.
@@ -67,7 +53,7 @@ private slots:
         QCOMPARE(user->text(QStringLiteral("startTime_0")), QStringLiteral("08:05"));
 
         // The impulse in the editor: chosen in the grid, opened from the bubble menu.
-        QVERIFY(drawIn(QStringLiteral("Auswählen"), 6, 5 * 60, 6, 7 * 60));
+        QVERIFY(user->drawInGrid(QStringLiteral("Auswählen"), 6, 5 * 60, 6, 7 * 60));
         QVERIFY(user->click(QStringLiteral("bubbleEdit")));
         QVERIFY(user->waitForView(View::SwitchTimeEditionView));
         QVERIFY(user->click(QStringLiteral("startDay_5")));
@@ -76,11 +62,10 @@ private slots:
         QVERIFY(user->waitForView(View::ProjectContentView));
 
         // Saturday's two switch times copied to Sunday.
-        grid = user->find(QStringLiteral("switchGrid"));
-        QVERIFY(drawIn(QStringLiteral("Auswählen"), 5, 9 * 60, 5, 13 * 60));
+        QVERIFY(user->drawInGrid(QStringLiteral("Auswählen"), 5, 9 * 60, 5, 13 * 60));
         QVERIFY(user->click(QStringLiteral("bubbleCopy")));
         QVERIFY(user->popupsClosed());
-        QVERIFY(user->clickAt(grid, cell(6, 9 * 60)));
+        QVERIFY(user->clickAt(user->find(QStringLiteral("switchGrid")), user->gridPoint(6, 9 * 60)));
         QVERIFY(user->click(QStringLiteral("bubblePaste")));
         QVERIFY(user->popupsClosed());
         QCOMPARE(memory(), QStringLiteral("8/800"));
@@ -96,9 +81,7 @@ private slots:
         QVERIFY(ViewHarness::waitFor([this] { return memory() == QStringLiteral("8/800"); }));
 
         // Saved into a file of the user's choice, then opened again from the stored projects.
-        user->answerFileDialog(QDir::home().filePath(QStringLiteral("Woche.ot2")));
-        QVERIFY(user->click(QStringLiteral("saveProjectButton")));
-        QCOMPARE(user->dialogsAnswered(), 1);
+        QVERIFY(user->saveInto(QDir::home().filePath(QStringLiteral("Woche.ot2"))));
         QVERIFY(QFileInfo::exists(QDir::home().filePath(QStringLiteral("Woche.ot2"))));
         QVERIFY(user->openStored(QStringLiteral("Woche")));
         QCOMPARE(memory(), QStringLiteral("8/800"));
@@ -132,9 +115,7 @@ private slots:
         // Opened from the stored projects, the project asks where its file goes (the file's name
         // is the project's).
         QVERIFY(QDir::home().mkpath(QStringLiteral("Sommerzeit")));
-        user->answerFileDialog(QDir::home().filePath(QStringLiteral("Sommerzeit/Woche.ot2")));
-        user->key(Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(user->dialogsAnswered(), 1);
+        QVERIFY(user->saveInto(QDir::home().filePath(QStringLiteral("Sommerzeit/Woche.ot2"))));
         ProjectStore store;
         QVERIFY(ViewHarness::waitFor([&] {
             return store.settings(QStringLiteral("Woche")).value(QStringLiteral("summerWinterTableName")).toString()

@@ -36,17 +36,6 @@ bool ViewFixture::clickOn(const QString& name) const
     return harness->click(item(name));
 }
 
-QStringList ViewFixture::entries(QQuickItem* box)
-{
-    QStringList texts;
-    for (int row = 0; box && row < box->property("count").toInt(); ++row) {
-        QString text;
-        QMetaObject::invokeMethod(box, "textAt", Q_RETURN_ARG(QString, text), Q_ARG(int, row));
-        texts << text;
-    }
-    return texts;
-}
-
 bool ViewFixture::chooseIn(const QString& name, int row) const
 {
     QQuickItem* box = item(name);

@@ -30,8 +30,6 @@ protected:
     QString textOf(const QString& name) const;
     bool clickOn(const QString& name) const;
 
-    // The texts of a combo box's rows; none without a box.
-    static QStringList entries(QQuickItem* box);
     // Picks a row of a combo box as its list does: the box opens, the row is activated.
     bool chooseIn(const QString& name, int row) const;
     // Types the digits over a time field from its start.

@@ -451,6 +451,17 @@ bool ViewHarness::choose(QQuickItem* box, int row) const
            && box->property("currentIndex").toInt() == row;
 }
 
+QStringList ViewHarness::rowTexts(QQuickItem* box)
+{
+    QStringList texts;
+    for (int row = 0; box && row < box->property("count").toInt(); ++row) {
+        QString text;
+        QMetaObject::invokeMethod(box, "textAt", Q_RETURN_ARG(QString, text), Q_ARG(int, row));
+        texts << text;
+    }
+    return texts;
+}
+
 bool ViewHarness::typeText(QQuickItem* item, const QString& text) const
 {
     if (!item || !item->isVisible() || !item->window())

@@ -96,6 +96,9 @@ public:
     // not open, the row does not show or the box does not take it.
     bool choose(QQuickItem* box, int row) const;
 
+    // The texts of a combo box's rows; none without a box.
+    static QStringList rowTexts(QQuickItem* box);
+
     // Gives the item the keyboard focus and types into its window.
     bool typeText(QQuickItem* item, const QString& text) const;
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
