@@ -140,11 +140,13 @@ ApplicationWindow {
     function openWindowDialog(view, properties, minimumWidth, windowProperties) {
         if (!windowDialogComponent)
             windowDialogComponent = Qt.createComponent("components/WindowDialog.qml")
+        // Never narrower than the dialog's own minimum, however narrow the main window is.
+        const minimum = Math.max(minimumWidth || 0, 350)
         const dialog = windowDialogComponent.createObject(null, Object.assign({
             source: view,
             properties: properties || {},
-            minimumWidth: Math.max(minimumWidth || 0, 350),
-            width: Math.max(minimumWidth || 0, window.width * 0.5)
+            minimumWidth: minimum,
+            width: Math.max(minimum, window.width * 0.5)
         }, windowProperties || {}))
         windowDialogs = windowDialogs.concat([dialog])
         dialog.closing.connect(() => {
@@ -168,6 +170,8 @@ ApplicationWindow {
             title: bindTr("Update", "Software aktualisieren"),
             contentText: bindTr("Update", "Es ist eine neue Version verfügbar, möchten Sie diese installieren?"),
             acceptText: bindTr("Update", "Installieren"),
+            iconSource: Icons.info,
+            iconColor: Colors.primaryColor,
             showCancel: false
         }, choice => {
             if (choice === "accepted")
@@ -194,6 +198,11 @@ ApplicationWindow {
         target: mainController
         function onDisplayOpenedProject() {
             ViewLoader.openView(View.ProjectContentView, {}, true)
+        }
+        // The open project's unsaved changes were dropped: a project view shows it anew.
+        function onOpenProjectReloaded() {
+            if (stack.find(item => item.viewKind === View.ProjectContentView))
+                ViewLoader.openView(View.ProjectContentView, {}, true)
         }
         function onWriteFailed(path) {
             PopUpManager.openPopup("ErrorPopUp", {

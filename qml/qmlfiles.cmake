@@ -127,6 +127,7 @@ set(tarvino_qml_files
   app/switchtimes/datetable/DateTableHeader.qml
   app/switchtimes/datetable/DateSwitchLimit.qml
   app/extraprograms/FramedEditButton.qml
+  app/extraprograms/ExtraProgramHead.qml
   app/extraprograms/SonderProgram1AstroHeader.qml
   app/extraprograms/SonderProgram1Header.qml
   app/extraprograms/SonderProgram1NoctaHeader.qml
@@ -201,12 +202,12 @@ set(tarvino_qml_components
   DefaultPopUp DefaultProgressBar DefaultRadioButton DefaultScrollIndicator DefaultSpinBox
   DefaultSwitch DefaultTab DefaultTabView DefaultText DefaultTextArea DefaultTextField
   DefaultTextWithMetrics DefaultToolTip DefaultTumbler DesignText EditableCalendarDisplay
-  EditableTimePicker EditableYearPicker FileBrowser FilePicker HapticIcon IconToogleButton
-  InfoPopUp LabelButton LanguageCombobox LuxValuePicker LuxValueSelector MessagePopUp
-  NotImplementedYetPopUp OldTimePicker PopUp RepeatedArea ShapeLoader SingleNumberPicker SvgIcon
-  SyncArrow SyncArrowAnimation TabSubView TimePicker TimePickerColumnItem TitledSection ToggleButton
-  ToolbarScrollIndicator TumblerNumberPicker TumblerTimePicker WeekPicker WeekPickerButton
-  WindowDialog YearPicker)
+  EditableTimePicker EditableYearPicker FileBrowser FilePicker FocusFollower FocusFrame FormGrid
+  HapticIcon IconToogleButton InfoPopUp ItemButton LabelButton LanguageCombobox LuxValuePicker
+  LuxValueSelector MessagePopUp NotImplementedYetPopUp OldTimePicker PopUp RepeatedArea
+  ShapeLoader SingleNumberPicker SvgIcon SyncArrow SyncArrowAnimation TabSubView TimePicker
+  TimePickerColumnItem TitledSection ToggleButton ToolbarScrollIndicator TumblerNumberPicker
+  TumblerTimePicker WeekPicker WeekPickerButton WindowDialog YearPicker)
 foreach(component IN LISTS tarvino_qml_components)
   list(APPEND tarvino_qml_files components/${component}.qml)
 endforeach()

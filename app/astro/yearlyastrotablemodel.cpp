@@ -1,8 +1,9 @@
 #include "yearlyastrotablemodel.h"
 
-#include "tarvinologging.h"
 #include "calendarsettings.h"
+#include "csvtext.h"
 #include "exportfiles.h"
+#include "tarvinologging.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -13,7 +14,12 @@
 namespace {
 
 QString field(const QString& text) {
-    return ExportFiles::csvField(text) + QLatin1Char(',');
+    return CsvText::field(text) + QLatin1Char(',');
+}
+
+// Country and city may be a favourite's name as the user typed it.
+QString userField(const QString& text) {
+    return CsvText::userField(text) + QLatin1Char(',');
 }
 
 QString degrees(double value) {
@@ -142,7 +148,7 @@ bool YearlyAstroTableModel::writeCsv(const QString& path) {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
         QTextStream stream(&file);
-        stream.setEncoding(QStringConverter::Utf8);
+        CsvText::prepare(stream);
         writeCsvTo(stream, *head);
         stream.flush();
         if (stream.status() == QTextStream::Ok && file.commit())
@@ -177,8 +183,8 @@ void YearlyAstroTableModel::writeCsvTo(QTextStream& out, const Heading& head) co
     line(field(trText("Astro settings", "Standort")));
     line(field(trText("Astro settings", "Breitengrad")) + field(degrees(head.latitude)));
     line(field(trText("Astro settings", "Längengrad")) + field(degrees(head.longitude)));
-    line(field(trText("Astro settings", "Land")) + field(head.country));
-    line(field(trText("Astro settings", "Stadt")) + field(head.city));
+    line(field(trText("Astro settings", "Land")) + userField(head.country));
+    line(field(trText("Astro settings", "Stadt")) + userField(head.city));
     line(field(trText("Astro settings", "Zeitzone")) + field(head.zone));
     line(field(QCoreApplication::translate("Program settings", "Sommer-/Winterregel")) + field(head.rule));
     line(QStringLiteral(","));
@@ -192,12 +198,12 @@ void YearlyAstroTableModel::writeCsvTo(QTextStream& out, const Heading& head) co
     line(pair(trText("Astro settings", "frühestens"), earliestSunriseWithOffset(), earliestSunsetWithOffset()));
     line(pair(trText("Astro settings", "spätestens"), latestSunriseWithOffset(), latestSunsetWithOffset()));
     const QString minutes = QStringLiteral("%1 ") + trText("Astro settings", "min");
-    line(pair(trText("Astro settings", "Offset"), ExportFiles::csvField(minutes.arg(head.offsetSunrise)),
-              ExportFiles::csvField(minutes.arg(head.offsetSunset))));
+    line(pair(trText("Astro settings", "Offset"), CsvText::field(minutes.arg(head.offsetSunrise)),
+              CsvText::field(minutes.arg(head.offsetSunset))));
     line(QStringLiteral(","));
     QStringList months;
     for (const QString& month : CalendarSettings::longMonthNames())
-        months.append(ExportFiles::csvField(month));
+        months.append(CsvText::field(month));
     line(QStringLiteral(",") + months.join(QStringLiteral(",,")) + QStringLiteral(",,,"));
     for (int day = 1; day <= DayRows; ++day) {
         QString text = QString::number(day) + QLatin1Char(',');

@@ -91,16 +91,6 @@ bool ExportFiles::writeFile(const QString& path, const QByteArray& content)
     return true;
 }
 
-QString ExportFiles::csvField(const QString& text)
-{
-    const QString field = text.trimmed();
-    const bool needsQuotes =
-        field.contains(u',') || field.contains(u'"') || field.contains(u'\n') || field.contains(u'\r');
-    if (!needsQuotes)
-        return field;
-    return QStringLiteral("\"%1\"").arg(QString(field).replace(u'"', QLatin1String("\"\"")));
-}
-
 void ExportFiles::setSaveFileChooser(SaveFileChooser chooser)
 {
     saveFileChooser = std::move(chooser);

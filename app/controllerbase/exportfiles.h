@@ -21,9 +21,6 @@ public:
     // Empties the export folder and gives the path of a file name.extension in it; empty, with a
     // warning, when the folder cannot be prepared.
     static QString exportPath(const QString& folderName, const QString& name, const QString& extension);
-    // One CSV field: trimmed, and quoted with quotes doubled when it holds a comma, a quote or a
-    // line break.
-    static QString csvField(const QString& text);
     // Replaces the file at path only when the whole content was written; false, with a warning,
     // otherwise.
     static bool writeFile(const QString& path, const QByteArray& content);

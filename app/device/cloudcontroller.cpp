@@ -194,11 +194,18 @@ void CloudController::loginSuccess()
 {
     if (m_operation != Operation::Login)
         return;
-    // The gateway list follows in the same busy state.
+    // The gateway list follows in the same busy state; a login cancelled meanwhile keeps nothing.
+    m_operation = Operation::LoginGateways;
+    requestGateways();
+}
+
+void CloudController::keepLoginCredentials()
+{
+    if (m_operation != Operation::LoginGateways)
+        return;
     setCloudUsername(m_pendingUsername);
     setCloudPassword(m_pendingPassword);
     clearPending();
-    requestGateways();
 }
 
 void CloudController::loginError(QNetworkReply::NetworkError error, const QByteArray& errorData)
@@ -218,11 +225,11 @@ void CloudController::getGateways()
 
 void CloudController::requestGateways()
 {
-    m_operation = Operation::Gateways;
     m_gateways->clear();
     network::BaseRequest* request = m_network->getGateways();
     connect(request, &network::BaseRequest::finished, this, &CloudController::gatewaysReceived);
     follow(request, [this] {
+        keepLoginCredentials();
         end();
         emit failToRetrieveGateways();
     });
@@ -230,6 +237,7 @@ void CloudController::requestGateways()
 
 void CloudController::gatewaysReceived(const QJsonValue& result)
 {
+    keepLoginCredentials();
     end();
     QList<network::Gateway> kept;
     const QList<network::Gateway> list = network::CloudAnswer::gateways(result.toString().toUtf8());

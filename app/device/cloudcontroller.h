@@ -72,9 +72,11 @@ public:
 public slots:
     void setCloudUsername(const QString& username);
     void setCloudPassword(const QString& password);
-    // On success the credentials are remembered when saveCredentials is set, and forgotten
-    // otherwise; then the gateways are listed and loginResult() tells how many there are.
+    // On success the gateways are listed and loginResult() tells how many there are. When the
+    // list has come (or failed), the credentials are remembered if saveCredentials is set, and
+    // forgotten otherwise; a login cancelled before that (logout()) changes nothing remembered.
     void login(const QString& username, const QString& password, bool saveCredentials = false);
+    // Cancels the running operation and ends the cloud session.
     void logout();
     // Uploads the open project as "<name without spaces>.ot2" through the gateway logged in to.
     void sendOt2File();
@@ -104,7 +106,8 @@ private slots:
     void onOt2SendError();
 
 private:
-    enum class Operation { None, Login, Gateways, GatewayLogin, Upload };
+    // LoginGateways: the gateway list that completes a login.
+    enum class Operation { None, Login, LoginGateways, Gateways, GatewayLogin, Upload };
 
     void begin(Operation operation);
     // Ends the running operation and forgets its request; a request still running is cancelled.
@@ -113,6 +116,9 @@ private:
     template <typename ErrorSlot>
     void follow(network::BaseRequest* request, ErrorSlot onError);
     void requestGateways();
+    // A login is complete once its gateway list has come or failed: then its credentials are
+    // remembered (or forgotten, when the user did not ask to keep them).
+    void keepLoginCredentials();
     void keepPending(const QString& username, const QString& password, bool saveCredentials);
     void clearPending();
     void upload(const QString& projectName);

@@ -90,12 +90,15 @@ int ExtraProgramViewController::holidayIndex() const {
 }
 
 ExtraProgramViewController::ExtraType ExtraProgramViewController::extraType() const {
-    const int programs = m_owner->programms();
-    if (m_programNumber == 0)
+    return extraTypeOf(m_programNumber, m_owner->programms());
+}
+
+ExtraProgramViewController::ExtraType ExtraProgramViewController::extraTypeOf(int programNumber, int programs) {
+    if (programNumber == 0)
         return Standard;
-    if (m_programNumber == programs - 2)
+    if (programNumber == programs - 2)
         return PermOn;
-    if (m_programNumber == programs - 1)
+    if (programNumber == programs - 1)
         return PermOff;
     return Standard;
 }

@@ -77,6 +77,9 @@ public:
     int holidayIndex() const;
     bool displayExtraSwitchTimes() const { return m_displayExtraSwitchTimes; }
     ExtraType extraType() const;
+    // The kind of program `programNumber` of a model with `programs` programs: the last two
+    // keep the channel on and off.
+    static ExtraType extraTypeOf(int programNumber, int programs);
     bool hasExtendedDateRanges() const;
 
     // For the content controller: load the stored program (after a project load or a change of

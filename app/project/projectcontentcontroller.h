@@ -78,6 +78,10 @@ public:
 
     Q_INVOKABLE int deviceOt2() const { return m_project->deviceOt2(); }
     Q_INVOKABLE bool hasSwitchOrDateError() const;
+    // ExtraProgramViewController::ExtraType of a program of this project's model.
+    Q_INVOKABLE int extraProgramType(int programNumber) const {
+        return ExtraProgramViewController::extraTypeOf(programNumber, programms());
+    }
 
     // SwitchTimesOwner
     storage::StorableRef<storage::Program> selectedProgramRef() override;

@@ -4,6 +4,7 @@
 #include "astroprojectcontroller.h"
 #include "channelcontroller.h"
 #include "channelindexes.h"
+#include "csvtext.h"
 #include "exportfiles.h"
 #include "metadatacontroller.h"
 #include "printservice.h"
@@ -14,7 +15,6 @@
 #include "writeifchanged.h"
 
 #include <QFileInfo>
-#include <QStringConverter>
 #include <QTextStream>
 #include <QTime>
 
@@ -98,7 +98,7 @@ void ProjectController::rename(const QString& given) {
 }
 
 void ProjectController::renameProject(const QString& path) {
-    m_filePath = path;
+    setFilePath(path);
     rename(QFileInfo(path).completeBaseName());
 }
 
@@ -275,12 +275,13 @@ void ProjectController::printProject(bool showPreview) {
         qCWarning(tarvinoLog) << ">> There is no print service to print" << name();
         return;
     }
-    ProjectDocument report(m_project, openLocation());
-    PrintService::instance().askForPrint(report.takeDocument(), showPreview);
+    // The records are read here; the document is made and laid out in a worker thread.
+    const ProjectDocument report(m_project, openLocation());
+    PrintService::instance().printReport(report.sections(), report.title(), showPreview);
 }
 
 void ProjectController::writeReport(QTextStream& stream) {
-    stream.setEncoding(QStringConverter::Utf8);
+    CsvText::prepare(stream);
     stream << ProjectDocument(m_project, openLocation()).toCsv();
 }
 

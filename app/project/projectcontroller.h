@@ -197,6 +197,8 @@ public:
     SoWiRuleRecord summerWinterRule(int year = QDate::currentDate().year()) const;
     // Records the project file's path and names the project after the file.
     void renameProject(const QString& path);
+    // Records the project file's path only: a controller made anew for the same project keeps it.
+    void setFilePath(const QString& path) { m_filePath = path; }
     void optimize() { m_project.optimize(); }
     // Builds the project report and hands its document to the print service, which prints it
     // after the print dialog or shows the preview first.

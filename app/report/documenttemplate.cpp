@@ -1,159 +1,209 @@
 #include "documenttemplate.h"
 
-#include "exportfiles.h"
+#include "cssstyle.h"
+#include "reportfont.h"
 
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
 
+#include <algorithm>
+
 namespace {
 
 const QString ShadedRow = QStringLiteral("background-color:#E8E8E8;");
-// Stands in the Markdown text for a table whose rows are read from the table itself.
-const QString TableMarker = QStringLiteral("\uE000");
 
-// The tables of the frame and of its sections, in document order; tables inside tables belong to
-// their table.
-void collectTables(QTextFrame* frame, QList<QTextTable*>* tables) {
-    for (QTextFrame* child : frame->childFrames()) {
-        if (auto* table = qobject_cast<QTextTable*>(child))
-            tables->append(table);
-        else
-            collectTables(child, tables);
-    }
+// "50%" of the width, or pixels.
+QTextLength widthOf(const QString& width) {
+    if (width.endsWith(u'%'))
+        return QTextLength(QTextLength::PercentageLength, width.chopped(1).toDouble());
+    return QTextLength(QTextLength::FixedLength, width.toDouble());
 }
 
-QList<QTextTable*> tablesOf(const QTextDocument& document) {
-    QList<QTextTable*> tables;
-    collectTables(document.rootFrame(), &tables);
-    return tables;
+// One cell's look: the style of its column (or head cell) and of its row.
+struct CellLook {
+    QTextTableCellFormat format;
+    QTextBlockFormat block;
+    QTextCharFormat text;
+};
+
+CellLook lookOf(const QString& css) {
+    const CssStyle style(css);
+    CellLook look;
+    style.applyToCell(look.format);
+    style.applyToText(look.text);
+    if (const Qt::Alignment alignment = style.alignment())
+        look.block.setAlignment(alignment);
+    return look;
 }
 
-QString cellText(const QTextTableCell& cell) {
+void fillCell(QTextTable& table, int row, int column, int span, const ReportCell& text,
+              const CellLook& look) {
+    if (span > 1)
+        table.mergeCells(row, column, 1, span);
+    QTextTableCell cell = table.cellAt(row, column);
+    cell.setFormat(look.format);
     QTextCursor cursor = cell.firstCursorPosition();
-    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-    QString text = cursor.selectedText();
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    text.replace(QChar::LineSeparator, u'\n');
-    return text;
+    if (look.block.alignment())
+        cursor.setBlockFormat(look.block);
+    if (text.text.isEmpty())
+        return;
+    QTextCharFormat format = look.text;
+    if (text.bold)
+        format.setFontWeight(QFont::Bold);
+    // Line breaks stay inside the cell's paragraph.
+    cursor.insertText(text.joinedLines(QChar(QChar::LineSeparator)), format);
 }
 
-// Puts a paragraph holding the marker where the table stands, so that the Markdown writer puts
-// one line there. The table goes as a whole: shrinking it would leave the rows of a head or the
-// cells of a span behind.
-void replaceByMarker(QTextTable* table) {
-    QTextCursor cursor(table->document());
-    cursor.setPosition(table->firstPosition() - 1);
-    cursor.setPosition(table->lastPosition() + 1, QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
-    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
-    cursor.insertText(TableMarker, QTextCharFormat());
-    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+QTextTableFormat tableFormat(const ReportTable& table) {
+    QTextTableFormat format;
+    format.setWidth(widthOf(table.width()));
+    format.setBorder(0);
+    format.setHeaderRowCount(int(table.headRows().size()));
+    CssStyle(table.styles().value(QStringLiteral("table"))).applyToTable(format);
+    // A grid of lines round the cells, or the spacing HTML gives a table without them.
+    const bool lined = format.border() > 0;
+    format.setCellSpacing(lined ? 0 : 2);
+    format.setCellPadding(lined ? 1 : 0);
+    return format;
 }
 
-// One line per row, one field per column; the columns a spanning cell covers stay empty.
-QStringList csvRows(const QTextTable& table) {
-    QStringList lines;
-    for (int row = 0; row < table.rows(); ++row) {
-        QStringList fields;
-        for (int column = 0; column < table.columns(); ++column) {
-            const QTextTableCell cell = table.cellAt(row, column);
-            const bool ownCell = cell.row() == row && cell.column() == column;
-            fields.append(ownCell ? ExportFiles::csvField(cellText(cell)) : QString());
+void fillHeadRows(QTextTable& grid, const ReportTable& table) {
+    for (int row = 0; row < table.headRows().size(); ++row) {
+        int column = 0;
+        for (const ReportTable::HeadCell& cell : table.headRows().at(row)) {
+            fillCell(grid, row, column, cell.span, ReportCell(cell.text),
+                     lookOf(table.headStyle() + cell.style));
+            column += cell.span;
         }
-        lines.append(fields.join(u','));
     }
-    return lines;
+}
+
+// The rows below the head rows, with alternate the second, fourth, ... shaded.
+void fillRows(QTextTable& grid, const ReportTable& table) {
+    const QList<int> spans = table.spans();
+    const ReportTable::Styles& styles = table.styles();
+    const QString cellStyle = styles.value(QStringLiteral("td"));
+    const QString rowStyle = styles.value(QStringLiteral("tr"));
+    // The look of every column, plain and shaded, worked out once per table.
+    QList<CellLook> plain;
+    QList<CellLook> shaded;
+    for (qsizetype column = 0; column < spans.size(); ++column) {
+        const QString css = cellStyle + styles.value(QStringLiteral("col_%1").arg(column));
+        plain.append(lookOf(rowStyle + css));
+        shaded.append(lookOf(ShadedRow + rowStyle + css));
+    }
+    const int headRows = int(table.headRows().size());
+    for (qsizetype index = 0; index < table.rows().size(); ++index) {
+        const ReportTable::Row& cells = table.rows().at(index);
+        const QList<CellLook>& looks = table.alternate() && index % 2 == 1 ? shaded : plain;
+        int column = 0;
+        for (qsizetype cell = 0; cell < cells.size(); ++cell) {
+            fillCell(grid, headRows + int(index), column, spans.at(cell), cells.at(cell), looks.at(cell));
+            column += spans.at(cell);
+        }
+    }
+}
+
+// Inserted HTML flows into the block at the cursor: text that must stand on its own line gets a
+// plain block of its own first.
+void startLine(QTextCursor& cursor) {
+    if (!cursor.block().text().isEmpty())
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
 }
 
 } // namespace
 
-DocumentTemplate::DocumentTemplate()
-    : m_document(std::make_unique<QTextDocument>())
-    , m_cursor(m_document.get()) {
-}
+DocumentTemplate::DocumentTemplate() = default;
 
 DocumentTemplate::~DocumentTemplate() = default;
 
+QTextDocument* DocumentTemplate::document() {
+    if (!m_document && !m_taken)
+        m_document.reset(render(m_sections, m_title, ReportFont::font()));
+    return m_document.get();
+}
+
 QTextDocument* DocumentTemplate::takeDocument() {
-    m_sections.clear();
-    m_cursor = QTextCursor();
-    return m_document.release();
+    QTextDocument* taken = document();
+    m_document.release();
+    m_taken = true;
+    return taken;
 }
 
-QString DocumentTemplate::htmlText(const QString& text) {
-    QString html = text.toHtmlEscaped();
-    html.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    html.replace(u'\r', u'\n');
-    return html.replace(u'\n', QLatin1String("<br />"));
-}
-
-QTextCursor DocumentTemplate::insertSection(const QString& name,
-                                            QTextFormat::PageBreakFlags pageBreakPolicy) {
-    QTextFrame* frame = m_cursor.insertFrame(QTextFrameFormat());
-    QTextFrameFormat format = frame->frameFormat();
-    format.setPageBreakPolicy(pageBreakPolicy);
-    frame->setFrameFormat(format);
-    m_sections.insert(name, frame);
-    m_cursor.movePosition(QTextCursor::End);
-    return frame->lastCursorPosition();
-}
-
-QTextCursor DocumentTemplate::sectionCursor(const QString& name, bool atEnd) const {
-    const QTextFrame* frame = m_sections.value(name);
-    if (!frame)
-        return {};
-    return atEnd ? frame->lastCursorPosition() : frame->firstCursorPosition();
-}
-
-void DocumentTemplate::insertTable(QTextCursor cursor, const QList<QStringList>& rows, const QString& width,
-                                   const Styles& styles, const QString& head, bool alternate) {
-    QString html = QStringLiteral("</br><table width=%1 style=\"%2\">")
-                       .arg(width, styles.value(QStringLiteral("table")));
-    html += head;
-    const QString rowStyle = styles.value(QStringLiteral("tr"));
-    const QString cellStyle = styles.value(QStringLiteral("td"));
-    for (qsizetype row = 0; row < rows.size(); ++row) {
-        const bool shaded = alternate && row % 2 == 1;
-        html += QStringLiteral("<tr style=\"%1\">").arg((shaded ? ShadedRow : QString()) + rowStyle);
-        const QStringList& cells = rows.at(row);
-        for (qsizetype column = 0; column < cells.size(); ++column) {
-            const QString style = cellStyle + styles.value(QStringLiteral("col_%1").arg(column));
-            const QString span = styles.value(QStringLiteral("col_span_%1").arg(column), QStringLiteral("1"));
-            html +=
-                QStringLiteral("<td colspan=\"%3\" style=\"%1\">%2</td>").arg(style, cells.at(column), span);
-        }
-        html += QLatin1String("</tr>");
+ReportSection& DocumentTemplate::insertSection(const QString& name,
+                                               QTextFormat::PageBreakFlags pageBreakPolicy) {
+    if (ReportSection* existing = section(name)) {
+        *existing = ReportSection(name, pageBreakPolicy);
+        return *existing;
     }
-    html += QLatin1String("</table>");
+    m_sections.append(ReportSection(name, pageBreakPolicy));
+    return m_sections.last();
+}
 
+ReportSection* DocumentTemplate::section(const QString& name) {
+    for (ReportSection& section : m_sections) {
+        if (section.name() == name)
+            return &section;
+    }
+    return nullptr;
+}
+
+QTextDocument* DocumentTemplate::render(const QList<ReportSection>& sections, const QString& title,
+                                        const QFont& font) {
+    auto* document = new QTextDocument;
+    document->setUndoRedoEnabled(false);
+    document->setDefaultFont(font);
+    // Never inside a word: a table too wide for the page would otherwise be laid out a second
+    // time, breaking times and dates anywhere.
+    QTextOption option = document->defaultTextOption();
+    option.setWrapMode(QTextOption::WordWrap);
+    document->setDefaultTextOption(option);
+    document->setMetaInformation(QTextDocument::DocumentTitle, title);
+    QTextCursor mainCursor(document);
+    for (const ReportSection& section : sections)
+        renderSection(mainCursor, section);
+    return document;
+}
+
+void DocumentTemplate::renderSection(QTextCursor& mainCursor, const ReportSection& section) {
+    mainCursor.movePosition(QTextCursor::End);
+    QTextFrame* frame = mainCursor.insertFrame(QTextFrameFormat());
+    QTextFrameFormat format = frame->frameFormat();
+    format.setPageBreakPolicy(section.pageBreakPolicy());
+    frame->setFrameFormat(format);
+    for (const ReportSection::Piece& piece : section.pieces()) {
+        // Every piece goes to the end of its section, never into the table before it.
+        QTextCursor cursor = frame->lastCursorPosition();
+        if (piece.ownLine)
+            startLine(cursor);
+        if (piece.table) {
+            insertTable(cursor, *piece.table);
+        } else {
+            cursor.insertHtml(piece.html());
+        }
+    }
+    mainCursor.movePosition(QTextCursor::End);
+}
+
+void DocumentTemplate::insertTable(QTextCursor& cursor, const ReportTable& table) {
+    const int rows = int(table.headRows().size() + table.rows().size());
+    if (rows == 0)
+        return;
     cursor.beginEditBlock();
-    cursor.insertHtml(html);
+    QTextTable* grid = cursor.insertTable(rows, std::max(1, table.columnCount()), tableFormat(table));
+    fillHeadRows(*grid, table);
+    fillRows(*grid, table);
     cursor.endEditBlock();
 }
 
 QString DocumentTemplate::toCsv() const {
-    if (!m_document)
-        return {};
-    const QList<QTextTable*> tables = tablesOf(*m_document);
-    const std::unique_ptr<QTextDocument> outline(m_document->clone());
-    // From the last table on, so that the positions of the others stay.
-    const QList<QTextTable*> outlineTables = tablesOf(*outline);
-    for (auto table = outlineTables.crbegin(); table != outlineTables.crend(); ++table)
-        replaceByMarker(*table);
-
-    QStringList lines;
-    qsizetype nextTable = 0;
-    for (const QString& line : outline->toMarkdown(QTextDocument::MarkdownDialectGitHub).split(u'\n')) {
-        const QString trimmed = line.trimmed();
-        if (trimmed.isEmpty())
-            lines.append(line);
-        else if (line.startsWith(QLatin1String("|-")) || line.startsWith(QLatin1String("|:")))
-            continue;
-        else if (trimmed == TableMarker && nextTable < tables.size())
-            lines.append(csvRows(*tables.at(nextTable++)));
-        else
-            lines.append(ExportFiles::csvField(QString(trimmed).remove(QLatin1String("**"))));
+    QStringList records;
+    for (const ReportSection& section : m_sections) {
+        if (!records.isEmpty() && !records.constLast().isEmpty())
+            records.append(QString());
+        records += section.csvRecords();
     }
-    return lines.join(u'\n');
+    return records.join(u'\n') + u'\n';
 }

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QHash>
+#include "reportsection.h"
+
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -10,32 +12,34 @@
 #include <memory>
 
 class QTextDocument;
-class QTextFrame;
 
-// The base of a printable report: a rich-text document cut into named sections (one frame each)
-// and filled with HTML tables. The document stays with the template until a caller takes it over
-// (takeDocument); a template that is only turned into CSV frees it itself.
+// The base of a printable report: named sections of texts and tables, written by the subclass.
+// From them it makes the rich-text document (one frame per section, the tables as HTML) when the
+// document is first asked for, and the CSV text without any document.
 class DocumentTemplate {
 public:
-    // Table styles by key: "table", "tr", "td", "col_<n>" (cells of column n) and
-    // "col_span_<n>" (their column span, 1 when missing).
-    using Styles = QHash<QString, QString>;
+    using Styles = ReportTable::Styles;
 
     DocumentTemplate(const DocumentTemplate&) = delete;
     DocumentTemplate& operator=(const DocumentTemplate&) = delete;
 
-    // Null once the document was taken over.
-    QTextDocument* document() const { return m_document.get(); }
-    // Hands the document to the caller, who owns it from then on; the template keeps no section.
+    // The document, made on first use; null once it was taken over.
+    QTextDocument* document();
+    // Hands the document (made now when not yet) to the caller, who owns it from then on.
     QTextDocument* takeDocument();
 
-    // The whole document as CSV text, one line per Markdown line: table rows give one field per
-    // column (read from the table itself, so a cell's '|' and line breaks stay inside its field),
-    // other lines one field without Markdown's bold marks, blank lines stay. Fields holding a
-    // comma, a quote or a line break are quoted, with quotes doubled.
+    // The sections as written: a document can be made of them in another thread (render).
+    const QList<ReportSection>& sections() const { return m_sections; }
+    // The name the document carries, for the printer and its PDF title.
+    const QString& title() const { return m_title; }
+    // A new document of those sections in that font with that title, without parent. Touches
+    // nothing but its arguments, so it runs in any thread; the document belongs to that thread.
+    static QTextDocument* render(const QList<ReportSection>& sections, const QString& title,
+                                 const QFont& font);
+
+    // The whole report as CSV text: one record per line of text and per table row, one field per
+    // table column, texts as they stand. Lines end with LF.
     QString toCsv() const;
-    // A user's text as HTML that shows it as it stands: markup escaped, line breaks kept.
-    static QString htmlText(const QString& text);
 
 protected:
     DocumentTemplate();
@@ -45,22 +49,20 @@ protected:
     // Creates the sections; called by the subclass's constructor.
     virtual void layout() = 0;
 
-    // The cursor where new sections go: always at the end of the document.
-    QTextCursor& mainCursor() { return m_cursor; }
-    // A new frame at the main cursor with that page-break policy, entered under the name (a
-    // section of the same name is replaced); the cursor returned stands at its end.
-    QTextCursor insertSection(const QString& name, QTextFormat::PageBreakFlags pageBreakPolicy);
-    // The end or start of the named section; a null cursor (inserting does nothing) for an
-    // unknown name.
-    QTextCursor sectionCursor(const QString& name, bool atEnd) const;
-    // One HTML table at the cursor, in one edit block. Cells are HTML fragments inserted as they
-    // stand (see htmlText for user texts); rows may differ in length. The head is HTML placed
-    // before the first row. With alternate the second, fourth, ... row is shaded.
-    void insertTable(QTextCursor cursor, const QList<QStringList>& rows, const QString& width,
-                     const Styles& styles, const QString& head, bool alternate);
+    // A new section after the others (a section of the same name is replaced in its place).
+    ReportSection& insertSection(const QString& name, QTextFormat::PageBreakFlags pageBreakPolicy);
+    // The named section; null for an unknown name.
+    ReportSection* section(const QString& name);
+    void setTitle(const QString& title) { m_title = title; }
 
 private:
+    // The table at the cursor: its head rows first (repeated on every page), then its rows, with
+    // alternate the second, fourth, ... row shaded.
+    static void insertTable(QTextCursor& cursor, const ReportTable& table);
+    static void renderSection(QTextCursor& mainCursor, const ReportSection& section);
+
+    QList<ReportSection> m_sections;
+    QString m_title;
     std::unique_ptr<QTextDocument> m_document;
-    QTextCursor m_cursor;
-    QHash<QString, QTextFrame*> m_sections;
+    bool m_taken = false;
 };

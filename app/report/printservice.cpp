@@ -1,18 +1,25 @@
 #include "printservice.h"
 
+#include "documenttemplate.h"
+#include "exportfiles.h"
+#include "reportfont.h"
 #include "reportlogging.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QStaticText>
 #include <QTextDocument>
+#include <QThread>
 
 namespace {
 
@@ -70,12 +77,69 @@ QPrinter* PrintService::printer() {
     return m_printer.get();
 }
 
-PrintService::~PrintService() = default;
+PrintService::~PrintService() {
+    // Documents laid out in the layout thread use its fonts: they go before it ends.
+    qDeleteAll(findChildren<QTextDocument*>(Qt::FindDirectChildrenOnly));
+    if (m_preparing)
+        QGuiApplication::restoreOverrideCursor();
+    if (m_layoutThread) {
+        // A report still being laid out is finished first; the wait lasts that long at most.
+        m_layoutThread->quit();
+        m_layoutThread->wait();
+    }
+    // Laid out while the service closed, it never reached the service.
+    delete m_laidOut.fetchAndStoreAcquire(nullptr);
+}
 
 QRectF PrintService::contentRect(const QPrinter& printer) {
     const QRect paintRect = printer.pageLayout().paintRectPixels(printer.resolution());
     const qreal header = HeaderHeightPoints * printer.resolution() / PointsPerInch;
     return {0, header, qreal(paintRect.width()), paintRect.height() - lineHeight(printer) - header};
+}
+
+void PrintService::printReport(const QList<ReportSection>& sections, const QString& title, bool showPreview) {
+    if (m_preparing) {
+        qCInfo(reportLog) << ">> A report is still being prepared for printing";
+        return;
+    }
+    m_preparing = true;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const QFont font = ReportFont::font();
+    // Laid out at the printer's page size and screen resolution, so that printing does not lay
+    // it out again.
+    const QSizeF pageSize = contentRect(*printer()).size();
+    QThread* const gui = thread();
+    QMetaObject::invokeMethod(
+        &layoutContext(),
+        [this, sections, title, font, pageSize, gui, showPreview] {
+            QTextDocument* document = DocumentTemplate::render(sections, title, font);
+            document->setPageSize(pageSize);
+            document->pageCount();
+            document->moveToThread(gui);
+            // Held by the service until its thread takes it: a service closing meanwhile deletes it.
+            m_laidOut.storeRelease(document);
+            QMetaObject::invokeMethod(
+                this, [this, showPreview] { prepared(showPreview); }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+QObject& PrintService::layoutContext() {
+    if (!m_layoutThread) {
+        m_layoutThread = std::make_unique<QThread>();
+        m_layoutThread->setObjectName(QStringLiteral("Report layout"));
+        m_layoutContext = new QObject;
+        m_layoutContext->moveToThread(m_layoutThread.get());
+        connect(m_layoutThread.get(), &QThread::finished, m_layoutContext, &QObject::deleteLater);
+        m_layoutThread->start();
+    }
+    return *m_layoutContext;
+}
+
+void PrintService::prepared(bool showPreview) {
+    m_preparing = false;
+    QGuiApplication::restoreOverrideCursor();
+    askForPrint(m_laidOut.fetchAndStoreAcquire(nullptr), showPreview);
 }
 
 void PrintService::askForPrint(QTextDocument* document, bool showPreview) {
@@ -84,6 +148,7 @@ void PrintService::askForPrint(QTextDocument* document, bool showPreview) {
         return;
     }
     hold(document);
+    nameOutput(*document);
     if (showPreview)
         this->showPreview();
     else
@@ -104,14 +169,38 @@ void PrintService::hold(QTextDocument* document) {
     emit documentChanged();
 }
 
+void PrintService::nameOutput(const QTextDocument& document) {
+    const QString title = document.metaInformation(QTextDocument::DocumentTitle);
+    QPrinter& output = *printer();
+    output.setDocName(title);
+    // A file the user chose stays; the one proposed for the last document follows the new one.
+    const QString chosen = output.outputFileName();
+    if (!QPrinterInfo::availablePrinterNames().isEmpty() || (!chosen.isEmpty() && chosen != m_proposedFile))
+        return;
+    m_proposedFile =
+        ExportFiles::documentsFilePath(QStringLiteral("%1.pdf").arg(ExportFiles::safeFileName(title)));
+    output.setOutputFileName(m_proposedFile);
+}
+
 QPrintPreviewDialog& PrintService::previewDialog() {
     // Made on first use: building the dialog costs start-up time most sessions never need.
-    if (!m_previewDialog) {
+    if (!m_previewDialog || m_previewOutdated) {
         m_previewDialog = std::make_unique<QPrintPreviewDialog>(printer());
+        m_previewDialog->installEventFilter(this);
         m_previewWidget = m_previewDialog->findChild<QPrintPreviewWidget*>();
         connect(m_previewDialog.get(), &QPrintPreviewDialog::paintRequested, this, &PrintService::print);
+        m_previewOutdated = false;
+        m_previewStale = true;
     }
     return *m_previewDialog;
+}
+
+// Qt's dialogs take their texts when they are built: after a language switch the preview is
+// built anew.
+bool PrintService::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_previewDialog.get() && event->type() == QEvent::LanguageChange)
+        m_previewOutdated = true;
+    return QObject::eventFilter(watched, event);
 }
 
 void PrintService::showPreview() {
@@ -145,7 +234,9 @@ void PrintService::print(QPrinter* printer) {
     QAbstractTextDocumentLayout* layout = m_document->documentLayout();
     layout->setPaintDevice(printer);
     const QRectF content = contentRect(*printer);
-    m_document->setPageSize(content.size());
+    // A report laid out beforehand at this size is not laid out again.
+    if (m_document->pageSize() != content.size())
+        m_document->setPageSize(content.size());
     const int pageCount = m_document->pageCount();
     const qreal pageHeight = content.height();
     for (int page = 0; page < pageCount; ++page) {

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <channelindexes.h>
+
 #include <devices/deviceservice.h>
 
 namespace {
@@ -23,15 +25,9 @@ devices::Device deviceOf(const storage::Project& project) {
     return device;
 }
 
-QString heading(const QString& title) {
-    return QStringLiteral("<h1>%1</h1>").arg(DocumentTemplate::htmlText(title));
-}
-
 // A bold label of context "Export" and the user's text as it stands.
-QStringList labelled(const QString& label, const QString& value) {
-    return {QStringLiteral("<b>%1</b>")
-                .arg(DocumentTemplate::htmlText(label)),
-            DocumentTemplate::htmlText(value)};
+ReportTable::Row labelled(const QString& label, const QString& value) {
+    return {ReportCell::bolded(label), ReportCell::user(value)};
 }
 
 } // namespace
@@ -41,6 +37,7 @@ ProjectDocument::ProjectDocument(const storage::Project& project, const Coordina
     , m_openLocation(openLocation)
     , m_astroProject(project)
     , m_device(deviceOf(project)) {
+    setTitle(project.name());
     layout();
     writeMetadata();
     if (!m_device.isValid())
@@ -57,50 +54,50 @@ bool ProjectDocument::hasAstroSection() const {
     return m_device.isAstro() || m_device.canSelectChannelType();
 }
 
+QList<int> ProjectDocument::channels() const {
+    return ChannelIndexes::of(m_device.kanals(), m_project.extensionModule());
+}
+
+QString ProjectDocument::channelSectionName(int channel) {
+    return QStringLiteral("channel%1").arg(channel);
+}
+
 void ProjectDocument::layout() {
-    mainCursor().insertHtml(QStringLiteral("<html><head><head></head><body>"));
+    using Style = ReportSection::Style;
     insertSection(QStringLiteral("project"), QTextFormat::PageBreak_Auto)
-        .insertHtml(heading(QCoreApplication::translate("Menus", "Projekt")));
+        .addText(QCoreApplication::translate("Menus", "Projekt"), 0, Style::Heading1);
     insertSection(QStringLiteral("customer"), QTextFormat::PageBreak_Auto)
-        .insertHtml(heading(QCoreApplication::translate("Project Settings", "Kunde", "Tab title")));
+        .addText(QCoreApplication::translate("Project Settings", "Kunde", "Tab title"), 0, Style::Heading1);
     insertSection(QStringLiteral("creator"), QTextFormat::PageBreak_Auto)
-        .insertHtml(heading(QCoreApplication::translate("Export", "Ersteller")));
-    if (m_device.isValid()) {
-        if (hasAstroSection())
-            insertSection(QStringLiteral("astro"), QTextFormat::PageBreak_Auto)
-                .insertHtml(heading(QCoreApplication::translate("Export", "Astro")));
-        for (int channel = 0; channel < m_device.kanals(); ++channel)
-            insertSection(QStringLiteral("channel%1").arg(channel), QTextFormat::PageBreak_AlwaysBefore)
-                .insertHtml(
-                    QStringLiteral("%1<br />")
-                        .arg(heading(QCoreApplication::translate("Export", "Kanal %1").arg(channel + 1))));
-        insertSection(QStringLiteral("settings"), QTextFormat::PageBreak_AlwaysBefore)
-            .insertHtml(
-                heading(QCoreApplication::translate("Edit project", "Einstellungen Gerät", "Tab title")));
-    }
-    mainCursor().insertHtml(QStringLiteral("</body></html>"));
+        .addText(QCoreApplication::translate("Export", "Ersteller"), 0, Style::Heading1);
+    if (!m_device.isValid())
+        return;
+    if (hasAstroSection())
+        insertSection(QStringLiteral("astro"), QTextFormat::PageBreak_Auto)
+            .addText(QCoreApplication::translate("Export", "Astro"), 0, Style::Heading1);
+    for (const int channel : channels())
+        insertSection(channelSectionName(channel), QTextFormat::PageBreak_AlwaysBefore)
+            .addText(QCoreApplication::translate("Export", "Kanal %1").arg(channel + 1), 1, Style::Heading1);
+    insertSection(QStringLiteral("settings"), QTextFormat::PageBreak_AlwaysBefore)
+        .addText(QCoreApplication::translate("Edit project", "Einstellungen Gerät", "Tab title"), 0,
+                 Style::Heading1);
 }
 
 void ProjectDocument::writeMetadata() {
-    const Styles none;
-    insertTable(sectionCursor(QStringLiteral("project"), true),
-                {labelled(trText("Export", "Titel:"), m_project.projectTitle()),
-                 labelled(trText("Export", "Beschreibung:"), m_project.projectDesc()), labelled(trText("Export", "Gerät:"), m_device.name()),
-                 labelled(trText("Export", "Dateiname:"), m_project.name())},
-                MetadataWidth, none, QString(), false);
-    insertTable(sectionCursor(QStringLiteral("customer"), true),
-                {labelled(trText("Export", "Name:"), m_project.clientName()), labelled(trText("Export", "Adresse:"), m_project.clientAddress())},
-                MetadataWidth, none, QString(), false);
-    insertTable(sectionCursor(QStringLiteral("creator"), true),
-                {labelled(trText("Export", "Name:"), m_project.authorName()), labelled(trText("Export", "Adresse:"), m_project.authorAddress())},
-                MetadataWidth, none, QString(), false);
-}
-
-void ProjectDocument::appendTable(QTextCursor& cursor, const QList<QStringList>& rows, const QString& width,
-                                  const Styles& styles, const QString& head, bool alternate) {
-    reporttext::toSectionEnd(cursor);
-    insertTable(cursor, rows, width, styles, head, alternate);
-    reporttext::toSectionEnd(cursor);
+    section(QStringLiteral("project"))
+        ->addTable(ReportTable({labelled(trText("Export", "Titel:"), m_project.projectTitle()),
+                                labelled(trText("Export", "Beschreibung:"), m_project.projectDesc()),
+                                {ReportCell::bolded(trText("Export", "Gerät:")), m_device.name()},
+                                labelled(trText("Export", "Dateiname:"), m_project.name())},
+                               MetadataWidth));
+    section(QStringLiteral("customer"))
+        ->addTable(ReportTable({labelled(trText("Export", "Name:"), m_project.clientName()),
+                                labelled(trText("Export", "Adresse:"), m_project.clientAddress())},
+                               MetadataWidth));
+    section(QStringLiteral("creator"))
+        ->addTable(ReportTable({labelled(trText("Export", "Name:"), m_project.authorName()),
+                                labelled(trText("Export", "Adresse:"), m_project.authorAddress())},
+                               MetadataWidth));
 }
 
 QString ProjectDocument::formatDate(const QDate& date, bool withYear) const {

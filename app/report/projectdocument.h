@@ -7,7 +7,6 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
-#include <QTextCursor>
 
 #include <functional>
 
@@ -22,10 +21,11 @@
 
 class CoordinatesSettingsController;
 
-// The printable report of one project, built in one go by the constructor: the project, client
-// and author tables, the astro data (astronomic models and those that choose channel types), one
-// section per channel and the device settings, each channel and the settings on a page of their
-// own. A model the catalogue does not know gets the three tables only.
+// The report of one project, written in one go by the constructor: the project, client and
+// author tables, the astro data (astronomic models and those that choose channel types), one
+// section per channel (the extension module's too) and the device settings, each channel and the
+// settings on a page of their own. A model the catalogue does not know gets the three tables
+// only. The printable document is made from it when first asked for; the CSV needs none.
 class ProjectDocument final : public DocumentTemplate, private TrFunctions {
 public:
     // The location comes from openLocation when given (the open project's location controller,
@@ -57,12 +57,11 @@ private:
 
     void layout() override;
     void writeMetadata();
-    // Every piece of a section goes to its end: insertTable there, and the cursor moved behind the
-    // table (a table inserted at a cursor leaves every cursor in front of it).
-    void appendTable(QTextCursor& cursor, const QList<QStringList>& rows, const QString& width,
-                     const Styles& styles, const QString& head, bool alternate);
     // The section "astro" exists for astronomic models and for those that choose channel types.
     bool hasAstroSection() const;
+    // The indexes of the project's channels: the model's and, with the extension module, its four.
+    QList<int> channels() const;
+    static QString channelSectionName(int channel);
 
     void writeAstroSettings();
     // The open project's coordinates controller knows its location; any other project is matched
@@ -71,28 +70,32 @@ private:
     Location storedLocation() const;
 
     void writeChannels();
-    void writeChannelAstro(QTextCursor cursor, int channel);
-    void writeLightSettings(QTextCursor cursor, int channel);
+    void writeChannelAstro(ReportSection& section, int channel);
+    void writeLightSettings(ReportSection& section, int channel);
     void forEachChannelSetting(ChannelSettingVisitor visit);
 
-    void writeProgram(QTextCursor cursor, int program, storage::StorableRef<storage::Program> record,
+    void writeProgram(ReportSection& section, int program, storage::StorableRef<storage::Program> record,
                       bool astroLayout);
-    void writeSwitchTimes(QTextCursor cursor, int program, const QList<storage::SwitchTime>& switches,
+    // "Sonderprogramm n" and, where it has one, the program's function.
+    QString programHeading(int program, bool astroLayout) const;
+    void writeSwitchTimes(ReportSection& section, int program, const QList<storage::SwitchTime>& switches,
                           bool astroLayout);
-    QStringList switchTimeRow(int number, const storage::SwitchTime& switchTime, bool weekdayColumns,
-                              bool pulseCycleColumns, bool astroLayout, const QStringList& weekDays) const;
-    void writeDateRanges(QTextCursor cursor, const QList<storage::DateRange>& dateRanges);
+    ReportTable::Row switchTimeRow(int number, const storage::SwitchTime& switchTime, bool weekdayColumns,
+                                   bool pulseCycleColumns, bool astroLayout,
+                                   const QStringList& weekDays) const;
+    void writeDateRanges(ReportSection& section, const QList<storage::DateRange>& dateRanges);
     QString holidayRuleText(int type, const QDateTime& date, int day) const;
 
     void parseSettings();
-    void writeTimeAndDate(QTextCursor cursor);
-    void writeSummerWinterChanges(QTextCursor cursor);
-    void writeHolidays(QTextCursor cursor);
-    void writeOptions(QTextCursor cursor);
-    QStringList holidayRow(const SettingRef& setting, int channel, bool hasSetting) const;
-    QStringList operatingHoursRow(const SettingRef& setting, int channel, bool hasSetting) const;
-    QStringList externalInputRow(const SettingRef& setting, int channel, bool hasSetting) const;
-    QList<QStringList> channelRows(QStringList (ProjectDocument::*row)(const SettingRef&, int, bool) const);
+    void writeTimeAndDate(ReportSection& section);
+    void writeSummerWinterChanges(ReportSection& section);
+    void writeHolidays(ReportSection& section);
+    void writeOptions(ReportSection& section);
+    ReportTable::Row holidayRow(const SettingRef& setting, int channel, bool hasSetting) const;
+    ReportTable::Row operatingHoursRow(const SettingRef& setting, int channel, bool hasSetting) const;
+    ReportTable::Row externalInputRow(const SettingRef& setting, int channel, bool hasSetting) const;
+    QList<ReportTable::Row> channelRows(ReportTable::Row (ProjectDocument::*row)(const SettingRef&, int, bool)
+                                            const);
 
     storage::Project m_project;
     const CoordinatesSettingsController* m_openLocation;

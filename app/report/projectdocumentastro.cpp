@@ -17,10 +17,11 @@ QString stateText(bool active) {
     return active ? activeText() : inactiveText();
 }
 
-// Six significant digits with a point, the sign kept, then the hemisphere.
+// Six significant digits with a point, the sign kept, then the hemisphere; 0 lies on none.
 QString degrees(double value, const QString& positive, const QString& negative) {
+    const QString number = QString::number(value, 'g', 6);
     const QString side = value > 0 ? positive : value < 0 ? negative : QString();
-    return QStringLiteral("%1 %2").arg(QString::number(value, 'g', 6), side);
+    return side.isEmpty() ? number : QStringLiteral("%1 %2").arg(number, side);
 }
 
 } // namespace
@@ -28,9 +29,10 @@ QString degrees(double value, const QString& positive, const QString& negative) 
 void ProjectDocument::writeAstroSettings() {
     const bool ownTable = m_astroProject.astroTableEnabled();
     const Location place = location();
-    const QString country = htmlText(place.country);
-    const QString city = htmlText(place.city);
-    QList<QStringList> rows{
+    // A favourite's name is the user's.
+    const ReportCell country = ReportCell::user(place.country);
+    const ReportCell city = ReportCell::user(place.city);
+    QList<ReportTable::Row> rows{
         {bold(trText("Astro settings", "Koordinaten")),
          stateText(!ownTable && !place.favorite && place.city.isEmpty())},
         {trText("Astro settings", "Breitengrad"),
@@ -49,10 +51,10 @@ void ProjectDocument::writeAstroSettings() {
         {bold(trText("Program settings", "Eigene Astro Tabelle")), stateText(ownTable)}};
     if (ownTable) {
         const storage::StorableRef<storage::OwnAstroTable> table = m_astroProject.ownAstroTable();
-        rows.append({trText("Generic", "Name"), table.isNull() ? QString() : htmlText(table->name())});
+        rows.append(
+            {trText("Generic", "Name"), ReportCell::user(table.isNull() ? QString() : table->name())});
     }
-    insertTable(sectionCursor(QStringLiteral("astro"), true), rows, QStringLiteral("50%"), {}, QString(),
-                false);
+    section(QStringLiteral("astro"))->addTable(ReportTable(rows, QStringLiteral("50%")));
 }
 
 ProjectDocument::Location ProjectDocument::location() const {

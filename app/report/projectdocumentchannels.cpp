@@ -20,29 +20,17 @@ using namespace reporttext;
 namespace {
 
 const QString HalfWidth = QStringLiteral("50%");
-const QString BorderRight = QStringLiteral("%1 border-right: 1px solid black;").arg(QString());
-const QString BorderLeft = QStringLiteral("%1 border-left: 1px solid black;").arg(QString());
-const QString BorderRightLeft = QStringLiteral("%1 border-left: 1px solid black;").arg(BorderRight);
 const QString Centered = QStringLiteral("text-align: center;");
-const QString TableStyle = QStringLiteral("border: 1px solid black; border-collapse: collapse;");
+// A thin grid round every cell.
+const QString TableStyle = QStringLiteral("border: 1px solid black;");
 const QString CellStyle = QStringLiteral("padding-left: 5px; padding-right: 5px;");
-const QString HeadRow = QStringLiteral("<tr style=\"background-color: #E0E0E0;\">");
 const QString LeftPadded = QStringLiteral("text-align:left;padding-left:5px;");
 constexpr int DaysOfWeek = 7;
 constexpr int SecondsPerDay = 86400;
+// The catalogue's light setting of models that keep one per weekday; any other keeps one for all.
+constexpr int LuxPerWeekday = 2;
 
-QString headStyled(const QString& text, const QString& style) {
-    return QStringLiteral("<th style=\"%2\">%1</th>").arg(text, style);
-}
-QString head(const QString& text) {
-    return QStringLiteral("<th>%1</th>").arg(text);
-}
-QString headSpanStyled(const QString& text, int span, const QString& style) {
-    return QStringLiteral("<th colspan=%2 style=\"%3\">%1</th>").arg(text).arg(span).arg(style);
-}
-QString headSpan(const QString& text, int span) {
-    return QStringLiteral("<th colspan=%2>%1</th>").arg(text).arg(span);
-}
+using HeadCell = ReportTable::HeadCell;
 
 // The names of the days whose flag is set, an empty cell for the others; seven cells whatever
 // the lists hold.
@@ -168,42 +156,91 @@ QString weekRuleText(const storage::DateRange& range) {
              entryOf(longWeekDays(), range.weekRuleWeekDay() - 1), entryOf(months, range.weekRuleMonth()));
 }
 
+// The two head rows of a switch-time table: number, type, state and time, then the weekdays,
+// the astro layout's end time and weekdays, or the pulse and cycle columns.
+QList<QList<HeadCell>> switchTimeHead(const QStringList& weekDays, bool weekdayColumns, bool plainPulseCycle,
+                                      bool astroLayout) {
+    const QString hoursMinutes = trText("DateRangeTable", "hh:mm");
+    const QString withSeconds = trText("SwitchTimeTable", "hh:mm:ss");
+    QList<HeadCell> first{{trText("SwitchTimeTable", "Nr.")},
+                          {trText("Generic", "Typ")},
+                          {trText("SwitchTimeTable", "Status")}};
+    QList<HeadCell> second{{QString()}, {QString()}, {QString()}, {astroLayout ? hoursMinutes : withSeconds}};
+    if (astroLayout) {
+        const int span = weekdayColumns ? DaysOfWeek + 1 : 1;
+        first +=
+            QList<HeadCell>{{trText("Astro", "Startzeitpunkt"), span}, {trText("Astro", "Dauer bis"), span}};
+    } else {
+        first.append(HeadCell{trText("Generic", "Uhrzeit")});
+        if (weekdayColumns)
+            first.append(HeadCell{trText("Generic", "Wochentag"), DaysOfWeek});
+    }
+    const auto appendDays = [&] {
+        for (const QString& name : dayCells(QList<bool>(DaysOfWeek, true), weekDays))
+            second.append(HeadCell{name});
+    };
+    if (weekdayColumns)
+        appendDays();
+    if (astroLayout) {
+        second.append(HeadCell{hoursMinutes});
+        if (weekdayColumns)
+            appendDays();
+    }
+    if (plainPulseCycle) {
+        const QString end = trText("Program settings", "Ende");
+        first += QList<HeadCell>{{trText("Information PopUp", "Impuls")},
+                                 {trText("Export", "Zyklus Impuls")},
+                                 {trText("Generic", "Pause")},
+                                 {end},
+                                 {end}};
+        second += QList<HeadCell>{{trText("DateRangeTable", "mm:ss")},
+                                  {withSeconds},
+                                  {withSeconds},
+                                  {hoursMinutes},
+                                  {trText("Generic", "Wochentag")}};
+    }
+    return {first, second};
+}
+
 } // namespace
 
 void ProjectDocument::writeChannels() {
-    if (!m_project.hasProgramData())
-        return;
-    const storage::StorableRef<storage::ProgramData> data = m_project.constData();
-    for (int channel = 0; channel < m_device.kanals(); ++channel) {
-        QTextCursor cursor = sectionCursor(QStringLiteral("channel%1").arg(channel), true);
-        if (!data->hasChannel(channel)) {
-            insertBreak(cursor);
-            insertLine(cursor, emptyText());
+    const storage::StorableRef<storage::ProgramData> data =
+        m_project.hasProgramData() ? m_project.constData() : storage::StorableRef<storage::ProgramData>();
+    for (const int channel : channels()) {
+        ReportSection& section = *this->section(channelSectionName(channel));
+        const bool held = !data.isNull() && data->hasChannel(channel);
+        const storage::StorableRef<storage::Channel> record =
+            held ? data->constChannel(channel) : storage::StorableRef<storage::Channel>();
+        const bool astro = held && record->function() == 1;
+        if (astro)
+            writeChannelAstro(section, channel);
+        // The light values and delays are the channel's settings, whether it has switch times or not.
+        if (m_device.isNocta())
+            writeLightSettings(section, channel);
+        if (data.isNull())
+            continue;
+        if (!held) {
+            section.addBreaks(1);
+            section.addText(emptyText());
             continue;
         }
-        const storage::StorableRef<storage::Channel> record = data->constChannel(channel);
-        const bool astro = record->function() == 1;
-        if (astro)
-            writeChannelAstro(cursor, channel);
-        if (m_device.isNocta()) {
-            writeLightSettings(cursor, channel);
-        } else {
+        if (!m_device.isNocta()) {
             const QString function =
                 astro ? trText("Export", "Astroprogramm") : trText("Extra program", "Schaltprogramm");
-            startLine(cursor);
-            appendHtml(cursor, QStringLiteral("<h3>%1</h3>")
-                                   .arg(QStringLiteral("%1%4%2: %3")
-                                            .arg(trText("ProgramView", "Standardprogramm"),
-                                                 trText("Generic", "Funktion"), function, spaces())));
+            section.addOwnLine(QStringLiteral("%1%4%2: %3")
+                                   .arg(trText("ProgramView", "Standardprogramm"),
+                                        trText("Generic", "Funktion"), function, spaces()),
+                               0, ReportSection::Style::Heading3);
         }
         for (int program = 0; program < m_device.programms(); ++program) {
             if (record->hasProgram(program))
-                writeProgram(cursor, program, record->constProgram(program), m_device.isNocta() || astro);
+                writeProgram(section, program, record->constProgram(program), m_device.isNocta() || astro);
         }
     }
 }
 
-void ProjectDocument::writeChannelAstro(QTextCursor cursor, int channel) {
+void ProjectDocument::writeChannelAstro(ReportSection& section, int channel) {
     if (!m_project.hasChannelSetting(channel))
         return;
     const SettingRef setting = m_project.setting(channel);
@@ -211,65 +248,60 @@ void ProjectDocument::writeChannelAstro(QTextCursor cursor, int channel) {
         const QStringList times{trText("Astro settings", "Sonnenuntergang"),
                                 trText("Astro settings", "Dämmerung"),
                                 trText("Astro settings", "Dunkelheit")};
-        appendTable(
-            cursor,
+        section.addTable(ReportTable(
             {{bold(trText("Astro settings", "Astrozeitpunkt"))}, {entryOf(times, setting->astroTime())}},
-            HalfWidth, {}, QString(), false);
-        insertBreak(cursor);
+            HalfWidth));
+        section.addBreaks(1);
     }
     const QString minutes = QStringLiteral("%1 %2");
-    appendTable(cursor,
-                {{bold(trText("Astro settings", "Offset"))},
-                 {trText("Astro settings", "Offset Sonnenaufgang"),
-                  trText("Astro settings", "Offset Sonnenuntergang")},
-                 {minutes.arg(setting->offsetSunrise()).arg(trText("Astro settings", "min")),
-                  minutes.arg(setting->offsetSunset()).arg(trText("Astro settings", "min"))}},
-                HalfWidth, {}, QString(), false);
-    insertBreak(cursor);
+    section.addTable(
+        ReportTable({{bold(trText("Astro settings", "Offset"))},
+                     {trText("Astro settings", "Offset Sonnenaufgang"),
+                      trText("Astro settings", "Offset Sonnenuntergang")},
+                     {minutes.arg(setting->offsetSunrise()).arg(trText("Astro settings", "min")),
+                      minutes.arg(setting->offsetSunset()).arg(trText("Astro settings", "min"))}},
+                    HalfWidth));
+    section.addBreaks(1);
     const QStringList modes{trText("Astro settings", "Ein bei Sonnenuntergang + Aus bei Sonnenaufgang"),
                             trText("Astro settings", "Aus bei Sonnenuntergang + Ein bei Sonnenaufgang"),
                             trText("Astro settings", "Astro inaktiv"),
                             trText("Astro settings", "Astro-Impuls")};
-    appendTable(cursor,
-                {{bold(trText("Astro settings", "Astromode"))}, {entryOf(modes, setting->astroMode())}},
-                HalfWidth, {}, QString(), false);
-    insertLine(cursor, QStringLiteral("<h3>%1</h3>").arg(QString()));
+    section.addTable(ReportTable(
+        {{bold(trText("Astro settings", "Astromode"))}, {entryOf(modes, setting->astroMode())}}, HalfWidth));
+    section.addText(QString(), 1, ReportSection::Style::Heading3);
 }
 
-void ProjectDocument::writeLightSettings(QTextCursor cursor, int channel) {
+void ProjectDocument::writeLightSettings(ReportSection& section, int channel) {
     if (!m_project.hasChannelSetting(channel))
         return;
     const SettingRef setting = m_project.setting(channel);
     const QMap<int, storage::StorableRef<storage::LuxValues>> values = setting->luxValuesConst();
-    if (values.isEmpty())
-        return;
-    const bool forAllDays = values.size() == 1;
+    // The model decides: a file or a device read may hold values for days the model never uses.
+    const bool perWeekday = m_device.luxSettingType() == LuxPerWeekday;
     const QStringList weekDays = shortWeekDays();
-    QList<QStringList> rows{{bold(trText("Light settings", "Luxwerte"))}, {QString(), onText(), offText()}};
-    for (int day = 0; day < DaysOfWeek; ++day) {
-        if (forAllDays && !values.contains(day))
-            continue;
+    QList<ReportTable::Row> rows{{bold(trText("Light settings", "Luxwerte"))},
+                                 {QString(), onText(), offText()}};
+    for (int day = 0; day < (perWeekday ? DaysOfWeek : 1); ++day) {
         const storage::StorableRef<storage::LuxValues> lux = values.value(day);
-        rows.append({forAllDays ? QString() : weekDays.value(day),
+        rows.append({perWeekday ? weekDays.value(day) : QString(),
                      luxText(lux.isNull() ? 0 : lux->luxOnValue()),
                      luxText(lux.isNull() ? 0 : lux->luxOffValue())});
     }
-    appendTable(cursor, rows, HalfWidth, {}, QString(), false);
-    insertBreak(cursor);
+    section.addTable(ReportTable(rows, HalfWidth));
+    section.addBreaks(1);
     // The whole delay in minutes: hours are not dropped, nor a day and more.
     const auto delay = [](int seconds) {
         return trText("Export", "%1 min %2 s").arg(seconds / 60).arg(seconds % 60);
     };
-    appendTable(cursor,
-                {{bold(trText("Light settings", "Verzögerungszeit"))},
-                 {onText(), offText()},
-                 {delay(setting->delaySunrise()), delay(setting->delaySunset())}},
-                HalfWidth, {}, QString(), false);
-    insertDoubleBreak(cursor);
+    section.addTable(ReportTable({{bold(trText("Light settings", "Verzögerungszeit"))},
+                                  {onText(), offText()},
+                                  {delay(setting->delaySunrise()), delay(setting->delaySunset())}},
+                                 HalfWidth));
+    section.addBreaks(2);
 }
 
 void ProjectDocument::forEachChannelSetting(ChannelSettingVisitor visit) {
-    for (int channel = 0; channel < m_device.kanals(); ++channel) {
+    for (const int channel : channels()) {
         if (m_project.hasChannelSetting(channel))
             visit(m_project.setting(channel), channel, true);
         else
@@ -277,91 +309,56 @@ void ProjectDocument::forEachChannelSetting(ChannelSettingVisitor visit) {
     }
 }
 
-void ProjectDocument::writeProgram(QTextCursor cursor, int program,
+void ProjectDocument::writeProgram(ReportSection& section, int program,
                                    storage::StorableRef<storage::Program> record, bool astroLayout) {
     const int programs = m_device.programms();
     const QList<storage::SwitchTime> switches = record->switches();
     const QList<storage::DateRange> dateRanges = record->dateRanges();
     const bool empty = switches.isEmpty() && dateRanges.isEmpty();
     const bool few = programs <= 4;
-    if (program >= 1 && !(empty && programs > 4)) {
-        const QString function = trText("Generic", "Funktion");
-        QString title;
-        if (program >= programs - 2)
-            title = QStringLiteral("%1 %2").arg(function, program == programs - 2 ? onText() : offText());
-        else if (!m_device.isNocta())
-            title =
-                QStringLiteral("%1 %2").arg(function, astroLayout ? trText("Export", "Astroprogramm")
-                                                                  : trText("Extra program", "Schaltprogramm"));
-        startLine(cursor);
-        appendHtml(cursor, QStringLiteral("<h3>%1</h3>")
-                               .arg(QStringLiteral("%1%2%3").arg(
-                                   trText("ProgramView", "Sonderprogramm %1").arg(program), spaces(), title)));
-    }
+    if (program >= 1 && !(empty && programs > 4))
+        section.addOwnLine(programHeading(program, astroLayout), 0, ReportSection::Style::Heading3);
     if (m_device.isNocta() && program == 1) {
-        appendTable(cursor,
-                    {{bold(trText("Light settings", "Luxwerte"))},
-                     {QString(), onText(), offText()},
-                     {QString(), luxText(record->luxOnValue()), luxText(record->luxOffValue())}},
-                    HalfWidth, {}, QString(), false);
-        insertBreak(cursor);
+        section.addTable(
+            ReportTable({{bold(trText("Light settings", "Luxwerte"))},
+                         {QString(), onText(), offText()},
+                         {QString(), luxText(record->luxOnValue()), luxText(record->luxOffValue())}},
+                        HalfWidth));
+        section.addBreaks(1);
     }
-    writeSwitchTimes(cursor, program, switches, astroLayout);
+    writeSwitchTimes(section, program, switches, astroLayout);
     if (!empty && program >= 1)
-        writeDateRanges(cursor, dateRanges);
+        writeDateRanges(section, dateRanges);
     if (empty && (program == 0 || few)) {
-        insertBreak(cursor);
-        insertLine(cursor, line(emptyText()));
+        section.addBreaks(1);
+        section.addText(emptyText(), 2);
     }
 }
 
-void ProjectDocument::writeSwitchTimes(QTextCursor cursor, int program,
+QString ProjectDocument::programHeading(int program, bool astroLayout) const {
+    const int programs = m_device.programms();
+    const QString name = trText("ProgramView", "Sonderprogramm %1").arg(program);
+    const QString function = trText("Generic", "Funktion");
+    if (program >= programs - 2)
+        return QStringLiteral("%1%2%3 %4")
+            .arg(name, spaces(), function, program == programs - 2 ? onText() : offText());
+    // A twilight model's extra programs have no function to name.
+    if (m_device.isNocta())
+        return name;
+    return QStringLiteral("%1%2%3 %4")
+        .arg(name, spaces(), function,
+             astroLayout ? trText("Export", "Astroprogramm") : trText("Extra program", "Schaltprogramm"));
+}
+
+void ProjectDocument::writeSwitchTimes(ReportSection& section, int program,
                                        const QList<storage::SwitchTime>& switches, bool astroLayout) {
     if (switches.isEmpty())
         return;
     const QStringList weekDays = shortWeekDays();
     const bool weekdayColumns = program == 0 || m_device.extraProgramWithSwitches();
     const bool pulseCycleColumns = (m_device.hasImpuls() || m_device.hasZyclus()) && weekdayColumns;
-    const bool plainPulseCycle = !astroLayout && pulseCycleColumns;
-    const QString hoursMinutes = trText("DateRangeTable", "hh:mm");
-    const QString withSeconds = trText("SwitchTimeTable", "hh:mm:ss");
-
-    QString first = headStyled(trText("SwitchTimeTable", "Nr."), BorderRight) + head(trText("Generic", "Typ")) +
-                    headStyled(trText("SwitchTimeTable", "Status"), astroLayout ? BorderRight : QString());
-    QString second = headStyled(QString(), BorderRight) + head(QString()) +
-                     headStyled(QString(), astroLayout ? BorderRight : QString()) +
-                     head(astroLayout ? hoursMinutes : withSeconds);
-    if (astroLayout) {
-        const int span = weekdayColumns ? 8 : 1;
-        first += headSpanStyled(trText("Astro", "Startzeitpunkt"), span, BorderRight) +
-                 headSpan(trText("Astro", "Dauer bis"), span);
-    } else {
-        first += head(trText("Generic", "Uhrzeit"));
-        if (weekdayColumns)
-            first += headSpan(trText("Generic", "Wochentag"), DaysOfWeek);
-    }
-    if (weekdayColumns) {
-        for (const QString& name : dayCells(QList<bool>(DaysOfWeek, true), weekDays))
-            second += head(name);
-    }
-    if (astroLayout) {
-        second += headStyled(hoursMinutes, BorderLeft);
-        if (weekdayColumns) {
-            for (const QString& name : dayCells(QList<bool>(DaysOfWeek, true), weekDays))
-                second += head(name);
-        }
-    }
-    if (plainPulseCycle) {
-        const QString end = trText("Program settings", "Ende");
-        first += headStyled(trText("Information PopUp", "Impuls"), BorderRightLeft) +
-                 head(trText("Export", "Zyklus Impuls")) + head(trText("Generic", "Pause")) + head(end) + head(end);
-        second += headStyled(trText("DateRangeTable", "mm:ss"), BorderRightLeft) + head(withSeconds) +
-                  head(withSeconds) + head(hoursMinutes) + head(trText("Generic", "Wochentag"));
-    }
-    const QString headText = QStringLiteral("<thead>") + HeadRow + first + QStringLiteral("</tr>") + HeadRow +
-                             second + QStringLiteral("</tr></thead>");
-
-    QList<QStringList> rows;
+    QList<ReportTable::Row> rows;
+    rows.reserve(switches.size());
     for (int i = 0; i < switches.size(); ++i) {
         const storage::SwitchTime& switchTime = switches.at(i);
         if (!weekdayColumns && switchTime.startTime() == SecondsPerDay)
@@ -369,38 +366,40 @@ void ProjectDocument::writeSwitchTimes(QTextCursor cursor, int program,
         rows.append(
             switchTimeRow(i + 1, switchTime, weekdayColumns, pulseCycleColumns, astroLayout, weekDays));
     }
-    insertBreak(cursor);
-    insertLine(cursor, trText("Export", "Schaltungen:"));
+    section.addBreaks(1);
+    section.addText(trText("Export", "Schaltungen:"));
 
-    Styles styles{{QStringLiteral("table"), TableStyle},
-                  {QStringLiteral("td"), CellStyle},
-                  {QStringLiteral("col_0"), BorderRight},
-                  {QStringLiteral("col_2"), astroLayout ? BorderRight : QString()},
-                  {QStringLiteral("col_11"), astroLayout ? BorderLeft : BorderRightLeft}};
+    Styles styles{{QStringLiteral("table"), TableStyle}, {QStringLiteral("td"), CellStyle}};
     for (int column = 4; column <= 10; ++column)
         styles.insert(QStringLiteral("col_%1").arg(column), Centered);
     for (int column = 12; column <= 18; ++column)
         styles.insert(QStringLiteral("col_%1").arg(column), astroLayout ? Centered : QString());
-    appendTable(cursor, rows, weekdayColumns ? QStringLiteral("100%") : QStringLiteral("60%"), styles,
-                headText, true);
-    insertDoubleBreak(cursor);
+    ReportTable table(rows, weekdayColumns ? QStringLiteral("100%") : QStringLiteral("60%"), styles, true);
+    table.setHeadRows(
+        switchTimeHead(weekDays, weekdayColumns, !astroLayout && pulseCycleColumns, astroLayout));
+    section.addTable(table);
+    section.addBreaks(2);
 }
 
-QStringList ProjectDocument::switchTimeRow(int number, const storage::SwitchTime& switchTime,
-                                           bool weekdayColumns, bool pulseCycleColumns, bool astroLayout,
-                                           const QStringList& weekDays) const {
+ReportTable::Row ProjectDocument::switchTimeRow(int number, const storage::SwitchTime& switchTime,
+                                                bool weekdayColumns, bool pulseCycleColumns, bool astroLayout,
+                                                const QStringList& weekDays) const {
     const int type = switchTime.type();
     const bool cycle = type == 2;
     const int state = switchTime.state();
-    QStringList cells{QString::number(number), switchTypeText(type),
-                      cycle ? QString() : (state == 0 || state == 2 ? offText() : onText()),
-                      formatTime(onToday(switchTime.startQTime()), type == 1)};
+    ReportTable::Row cells{QString::number(number), switchTypeText(type),
+                           cycle ? QString() : (state == 0 || state == 2 ? offText() : onText()),
+                           formatTime(onToday(switchTime.startQTime()), type == 1)};
+    const auto appendDays = [&](const QList<bool>& flags) {
+        for (const QString& day : dayCells(flags, weekDays))
+            cells.append(day);
+    };
     if (weekdayColumns)
-        cells += dayCells(switchTime.startDaysList(), weekDays);
+        appendDays(switchTime.startDaysList());
     if (astroLayout) {
         cells.append(switchTime.endQTime().toString(QStringLiteral("hh:mm")));
         if (weekdayColumns)
-            cells += dayCells(switchTime.endDaysList(), weekDays);
+            appendDays(switchTime.endDaysList());
     } else if (pulseCycleColumns) {
         cells.append(type == 1 ? switchTime.pulsQTime().toString(QStringLiteral("mm:ss")) : QString());
         cells.append(cycle ? switchTime.pulsQTime().toString(QStringLiteral("hh:mm:ss")) : QString());
@@ -411,23 +410,25 @@ QStringList ProjectDocument::switchTimeRow(int number, const storage::SwitchTime
     return cells;
 }
 
-void ProjectDocument::writeDateRanges(QTextCursor cursor, const QList<storage::DateRange>& dateRanges) {
-    insertBreak(cursor);
-    insertLine(cursor, trText("Export", "Datum Bereich:"));
+void ProjectDocument::writeDateRanges(ReportSection& section, const QList<storage::DateRange>& dateRanges) {
+    section.addBreaks(1);
+    section.addText(trText("Export", "Datum Bereich:"));
     if (dateRanges.isEmpty()) {
-        insertLine(cursor, line(emptyText()));
+        section.addText(emptyText(), 2);
         return;
     }
     const QString hoursMinutes = trText("DateRangeTable", "hh:mm");
     const QString end = trText("Program settings", "Ende");
-    const QString headText =
-        QStringLiteral("<thead>") + HeadRow + headStyled(trText("SwitchTimeTable", "Nr."), BorderRight) +
-        headSpanStyled(trText("Generic", "Typ"), 4, LeftPadded + BorderRight) +
-        headSpanStyled(trText("Generic", "Start"), 4, LeftPadded) + headStyled(hoursMinutes, BorderRight) +
-        headSpanStyled(end, 4, LeftPadded) + headStyled(hoursMinutes, BorderRight) +
-        head(trText("Generic", "Dauer")) + QStringLiteral("</tr></thead>");
+    const QList<HeadCell> head{{trText("SwitchTimeTable", "Nr.")},
+                               {trText("Generic", "Typ"), 4, LeftPadded},
+                               {trText("Generic", "Start"), 4, LeftPadded},
+                               {hoursMinutes},
+                               {end, 4, LeftPadded},
+                               {hoursMinutes},
+                               {trText("Generic", "Dauer")}};
 
-    QList<QStringList> rows;
+    QList<ReportTable::Row> rows;
+    rows.reserve(dateRanges.size());
     for (int i = 0; i < dateRanges.size(); ++i) {
         const storage::DateRange& range = dateRanges.at(i);
         const int type = range.type();
@@ -439,21 +440,17 @@ void ProjectDocument::writeDateRanges(QTextCursor cursor, const QList<storage::D
              weekRule ? QString() : holidayRuleText(type, range.endDate(), range.endDay()),
              weekRule ? QString() : formatTime(range.endDate(), false),
              type == 3 ? trText("Export", "R %1d", "R for repeat, d for days").arg(range.repeat())
-                       : DateRangeController::description(range).toHtmlEscaped()});
+                       : DateRangeController::description(range)});
     }
     const QString four = QStringLiteral("4");
-    const Styles styles{{QStringLiteral("table"), TableStyle},
-                        {QStringLiteral("td"), CellStyle},
-                        {QStringLiteral("col_0"), BorderRight},
-                        {QStringLiteral("col_1"), BorderRight},
-                        {QStringLiteral("col_3"), Centered + BorderRight},
-                        {QStringLiteral("col_5"), Centered + BorderRight},
-                        {QStringLiteral("col_6"), Centered},
-                        {QStringLiteral("col_span_1"), four},
-                        {QStringLiteral("col_span_2"), four},
-                        {QStringLiteral("col_span_4"), four}};
-    appendTable(cursor, rows, QStringLiteral("100%"), styles, headText, true);
-    insertDoubleBreak(cursor);
+    const Styles styles{{QStringLiteral("table"), TableStyle}, {QStringLiteral("td"), CellStyle},
+                        {QStringLiteral("col_3"), Centered},   {QStringLiteral("col_5"), Centered},
+                        {QStringLiteral("col_6"), Centered},   {QStringLiteral("col_span_1"), four},
+                        {QStringLiteral("col_span_2"), four},  {QStringLiteral("col_span_4"), four}};
+    ReportTable table(rows, QStringLiteral("100%"), styles, true);
+    table.setHeadRows({head});
+    section.addTable(table);
+    section.addBreaks(2);
 }
 
 QString ProjectDocument::holidayRuleText(int type, const QDateTime& date, int day) const {
@@ -467,7 +464,7 @@ QString ProjectDocument::holidayRuleText(int type, const QDateTime& date, int da
     if (holidays::HolidaySetService::hasInstance()) {
         holidays::HolidaySetService& service = holidays::HolidaySetService::instance();
         if (service.isHoliday(date))
-            holiday = QStringLiteral("%1%2").arg(spaces(), htmlText(service.holidayName(date)));
+            holiday = QStringLiteral("%1%2").arg(spaces(), service.holidayName(date));
     }
     return QStringLiteral("%1%2").arg(formatDateTime(date, type != 1), holiday);
 }

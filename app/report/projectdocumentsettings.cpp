@@ -23,9 +23,9 @@ QString channelName(int channel) {
     return QStringLiteral("C%1").arg(channel + 1);
 }
 
-// "label    value" on a line of its own.
-void insertLabelled(QTextCursor& cursor, const QString& label, const QString& value) {
-    insertLine(cursor, QStringLiteral("%1%3%2").arg(label, value, spaces()));
+// "label    value" on a line.
+void addLabelled(ReportSection& section, const QString& label, const QString& value) {
+    section.addText(QStringLiteral("%1%3%2").arg(label, value, spaces()));
 }
 
 // One direction of a summer/winter change as a free rule or a fixed date.
@@ -54,23 +54,23 @@ QStringList changeColumns(bool fixed) {
 } // namespace
 
 void ProjectDocument::parseSettings() {
-    QTextCursor cursor = sectionCursor(QStringLiteral("settings"), true);
-    if (cursor.isNull())
+    ReportSection* settings = section(QStringLiteral("settings"));
+    if (!settings)
         return;
     if (m_device.hasDateTimeSettings()) {
-        writeTimeAndDate(cursor);
-        writeSummerWinterChanges(cursor);
-        insertDoubleBreak(cursor);
+        writeTimeAndDate(*settings);
+        writeSummerWinterChanges(*settings);
+        settings->addBreaks(2);
     }
     if (m_device.hasVaccancy())
-        writeHolidays(cursor);
+        writeHolidays(*settings);
     if (m_device.hasOptionSettings())
-        writeOptions(cursor);
+        writeOptions(*settings);
 }
 
-void ProjectDocument::writeTimeAndDate(QTextCursor cursor) {
+void ProjectDocument::writeTimeAndDate(ReportSection& section) {
     const int dateFormat = m_project.dateFormat() + 1;
-    QList<QStringList> rows{
+    QList<ReportTable::Row> rows{
         {bold(trText("Program settings", "Zeit/Datum"))},
         {trText("Program settings", "Zeitformat"),
          m_project.timeFormat() == 1 ? trText("Export", "12 h") : trText("Export", "24 h")},
@@ -84,10 +84,10 @@ void ProjectDocument::writeTimeAndDate(QTextCursor cursor) {
     const int rule = m_project.soWiRuleType();
     rows.append({trText("Program settings", "Sommer-/Winterregel"),
                  SoWiRuleSetting(nullptr, rule).deviceEntryText(rule, m_device)});
-    appendTable(cursor, rows, QStringLiteral("50%"), {}, QString(), false);
+    section.addTable(ReportTable(rows, QStringLiteral("50%")));
 }
 
-void ProjectDocument::writeSummerWinterChanges(QTextCursor cursor) {
+void ProjectDocument::writeSummerWinterChanges(ReportSection& section) {
     const int rule = m_project.soWiRuleType();
     const bool custom = m_device.hasCustomDaylightSavingsRules();
     const bool ownRule = rule == m_device.soWiOwnRuleIndex();
@@ -108,75 +108,74 @@ void ProjectDocument::writeSummerWinterChanges(QTextCursor cursor) {
     const QStringList weeks{QStringLiteral("1."), QStringLiteral("2."), QStringLiteral("3."),
                             QStringLiteral("4."), trText("Program settings", "Letzte", "Last week")};
     const auto values = [&](const Change& change, bool summer) {
-        QStringList cells{change.fixed ? trText("Program settings", "Fixes Datum")
-                                       : trText("Program settings", "Freie Regel")};
+        ReportTable::Row cells{change.fixed ? trText("Program settings", "Fixes Datum")
+                                            : trText("Program settings", "Freie Regel")};
         if (change.fixed)
             return cells << formatDate(change.date, false) << hourText(change.hour, summer);
         return cells << entryOf(weeks, change.week) << QString::number(change.month + 1)
                      << hourText(change.hour, summer) << dayText(change.weekDay);
     };
-    const QList<QStringList> rows{
-        QStringList{trText("Export", "Winter ► Sommer")} + changeColumns(toSummer.fixed), values(toSummer, true),
-        QStringList{trText("Export", "Sommer ► Winter")} + changeColumns(toWinter.fixed),
-        values(toWinter, false)};
-    appendTable(cursor, rows, QStringLiteral("75%"), {{QStringLiteral("table"), IndentedTable}}, QString(),
-                false);
+    const auto titled = [](const QString& title, const QStringList& columns) {
+        ReportTable::Row cells{title};
+        for (const QString& column : columns)
+            cells.append(column);
+        return cells;
+    };
+    const QList<ReportTable::Row> rows{
+        titled(trText("Export", "Winter ► Sommer"), changeColumns(toSummer.fixed)), values(toSummer, true),
+        titled(trText("Export", "Sommer ► Winter"), changeColumns(toWinter.fixed)), values(toWinter, false)};
+    section.addTable(ReportTable(rows, QStringLiteral("75%"), {{QStringLiteral("table"), IndentedTable}}));
 }
 
-void ProjectDocument::writeHolidays(QTextCursor cursor) {
-    startLine(cursor);
-    appendHtml(cursor, bold(trText("Program settings", "Ferien")));
+void ProjectDocument::writeHolidays(ReportSection& section) {
+    section.addOwnLine(bold(trText("Program settings", "Ferien")));
     const QString hour = trText("Generic", "Stunde");
-    QList<QStringList> rows{{QString(), QString(), trText("Program settings", "Beginn"), hour,
-                             trText("Program settings", "Ende"), hour}};
+    QList<ReportTable::Row> rows{{QString(), QString(), trText("Program settings", "Beginn"), hour,
+                                  trText("Program settings", "Ende"), hour}};
     rows += channelRows(&ProjectDocument::holidayRow);
-    // The whole width beside the indent: at 60 % the six columns break the dates apart.
-    appendTable(cursor, rows, QStringLiteral("100%"), {{QStringLiteral("table"), IndentedTable}}, QString(),
-                false);
-    insertBreak(cursor);
+    section.addTable(ReportTable(rows, QStringLiteral("60%"), {{QStringLiteral("table"), IndentedTable}}));
+    section.addBreaks(1);
 }
 
-void ProjectDocument::writeOptions(QTextCursor cursor) {
+void ProjectDocument::writeOptions(ReportSection& section) {
     const Styles indented{{QStringLiteral("table"), IndentedTable}};
-    startLine(cursor);
-    insertLine(cursor, bold(trText("Program settings", "Optionen")));
+    section.addOwnLine(bold(trText("Program settings", "Optionen")), 1);
     if (m_device.hasExtensionModule())
-        insertLabelled(cursor, trText("Program settings", "Erweiterungsmodul"),
-                       m_project.extensionModule() ? activeText() : inactiveText());
+        addLabelled(section, trText("Program settings", "Erweiterungsmodul"),
+                    m_project.extensionModule() ? activeText() : inactiveText());
     if (m_device.hasOperatingTime()) {
-        insertLine(cursor, trText("Program settings", "Betriebsstunden"));
-        insertLine(cursor, trText("Program settings", "Betriebsstundenzähler Serviceintervall"));
-        appendTable(cursor, channelRows(&ProjectDocument::operatingHoursRow), QStringLiteral("60%"), indented,
-                    QString(), false);
-        insertBreak(cursor);
+        section.addText(trText("Program settings", "Betriebsstunden"));
+        section.addText(trText("Program settings", "Betriebsstundenzähler Serviceintervall"));
+        section.addTable(
+            ReportTable(channelRows(&ProjectDocument::operatingHoursRow), QStringLiteral("60%"), indented));
+        section.addBreaks(1);
     }
     if (m_device.hasExternalInput()) {
-        insertLine(cursor, trText("Program settings", "Externer Eingang"));
-        appendTable(cursor, channelRows(&ProjectDocument::externalInputRow), QStringLiteral("60%"), indented,
-                    QString(), false);
-        insertBreak(cursor);
+        section.addText(trText("Program settings", "Externer Eingang"));
+        section.addTable(
+            ReportTable(channelRows(&ProjectDocument::externalInputRow), QStringLiteral("60%"), indented));
+        section.addBreaks(1);
     }
     if (m_device.hasLcdIllumination())
-        insertLabelled(cursor, trText("Program settings", "LCD-Beleuchtung"),
-                       m_project.lcdState() != 0
-                           ? trText("Program settings", "Immer Ein", "LCD state")
-                           : trText("Program settings", "Nach 1 Minute aus", "LCD state"));
+        addLabelled(section, trText("Program settings", "LCD-Beleuchtung"),
+                    m_project.lcdState() != 0 ? trText("Program settings", "Immer Ein", "LCD state")
+                                              : trText("Program settings", "Nach 1 Minute aus", "LCD state"));
 }
 
-QList<QStringList> ProjectDocument::channelRows(QStringList (ProjectDocument::*row)(const SettingRef&, int,
-                                                                                    bool) const) {
-    QList<QStringList> rows;
+QList<ReportTable::Row>
+ProjectDocument::channelRows(ReportTable::Row (ProjectDocument::*row)(const SettingRef&, int, bool) const) {
+    QList<ReportTable::Row> rows;
     forEachChannelSetting([&](const SettingRef& setting, int channel, bool hasSetting) {
         rows.append((this->*row)(setting, channel, hasSetting));
     });
     return rows;
 }
 
-QStringList ProjectDocument::holidayRow(const SettingRef& setting, int channel, bool hasSetting) const {
+ReportTable::Row ProjectDocument::holidayRow(const SettingRef& setting, int channel, bool hasSetting) const {
     const int status = hasSetting ? setting->holidayStatus() : 0;
-    QStringList cells{channelName(channel), status == 0   ? inactiveText()
-                                            : status == 1 ? offText()
-                                                          : onText()};
+    ReportTable::Row cells{channelName(channel), status == 0   ? inactiveText()
+                                                 : status == 1 ? offText()
+                                                               : onText()};
     if (status > 0) {
         cells << formatDateTime(setting->holidayBegin(), true) << formatTime(setting->holidayBegin(), false)
               << formatDateTime(setting->holidayEnd(), true) << formatTime(setting->holidayEnd(), false);
@@ -184,10 +183,10 @@ QStringList ProjectDocument::holidayRow(const SettingRef& setting, int channel, 
     return cells;
 }
 
-QStringList ProjectDocument::operatingHoursRow(const SettingRef& setting, int channel,
-                                               bool hasSetting) const {
-    QStringList cells{channelName(channel),
-                      QStringLiteral("%1 h").arg(hasSetting ? setting->operatingHours() : 0)};
+ReportTable::Row ProjectDocument::operatingHoursRow(const SettingRef& setting, int channel,
+                                                    bool hasSetting) const {
+    ReportTable::Row cells{channelName(channel),
+                           QStringLiteral("%1 h").arg(hasSetting ? setting->operatingHours() : 0)};
     if (m_device.hasSignalFunction()) {
         const int signalled = hasSetting ? setting->signaling() : 0;
         cells << trText("Program settings", "Signalisierung auf")
@@ -196,7 +195,8 @@ QStringList ProjectDocument::operatingHoursRow(const SettingRef& setting, int ch
     return cells;
 }
 
-QStringList ProjectDocument::externalInputRow(const SettingRef& setting, int channel, bool hasSetting) const {
+ReportTable::Row ProjectDocument::externalInputRow(const SettingRef& setting, int channel,
+                                                   bool hasSetting) const {
     const int function = hasSetting ? setting->externalInputFunction() : 0;
     const QString text = function == 1   ? trText("Export", "Taster")
                          : function != 0 ? trText("Export", "Schalter")

@@ -1,60 +1,22 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
-#include <QTextBlock>
-#include <QTextBlockFormat>
-#include <QTextCharFormat>
-#include <QTextCursor>
-#include <QTextFrame>
 
+#include "reportcell.h"
 #include "trfunctions.h"
 
 // Small text pieces that every section writer of the project report shares.
 namespace reporttext {
 
+// Four non-breaking spaces between a label and its value.
 inline const QString& spaces() {
-    static const QString text = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;");
+    static const QString text(4, QChar::Nbsp);
     return text;
 }
 
-inline QString bold(const QString& html) {
-    return QStringLiteral("<b>%1</b>").arg(html);
-}
-inline QString line(const QString& html) {
-    return QStringLiteral("%1<br />").arg(html);
-}
-
-// Every piece of a section goes to its end. A table inserted at a cursor leaves every other
-// cursor in front of it, so each insertion moves its cursor to the end first.
-inline void toSectionEnd(QTextCursor& cursor) {
-    if (!cursor.isNull() && cursor.currentFrame())
-        cursor = cursor.currentFrame()->lastCursorPosition();
-}
-
-inline void appendHtml(QTextCursor& cursor, const QString& html) {
-    toSectionEnd(cursor);
-    cursor.insertHtml(html);
-}
-
-// One line break, and a text followed by one or two.
-inline void insertBreak(QTextCursor& cursor) {
-    appendHtml(cursor, line(QString()));
-}
-inline void insertLine(QTextCursor& cursor, const QString& html) {
-    appendHtml(cursor, line(html));
-}
-inline void insertDoubleBreak(QTextCursor& cursor) {
-    appendHtml(cursor, line(line(QString())));
-}
-
-// Inserted HTML flows into the block at the cursor: text that must stand on its own line after a
-// heading gets a plain block of its own first.
-inline void startLine(QTextCursor& cursor) {
-    toSectionEnd(cursor);
-    if (!cursor.isNull() && !cursor.block().text().isEmpty())
-        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+inline ReportCell bold(const QString& text) {
+    return ReportCell::bolded(text);
 }
 
 // The entry of a name list, "-" for an index outside it.

@@ -34,6 +34,7 @@ YearlyAstroDocument::YearlyAstroDocument(const YearlyAstroTableModel& model,
                                          const YearlyAstroTableModel::Heading& heading)
     : m_model(model)
     , m_heading(heading) {
+    setTitle(QStringLiteral("%1 %2").arg(trText("Astro settings", "Astrotabelle")).arg(model.year()));
     layout();
     writeLocation();
     writeMonths(1);
@@ -43,10 +44,8 @@ YearlyAstroDocument::YearlyAstroDocument(const YearlyAstroTableModel& model,
 YearlyAstroDocument::~YearlyAstroDocument() = default;
 
 void YearlyAstroDocument::layout() {
-    mainCursor().insertHtml(QStringLiteral("<html><head><title>help</title></head><body>"));
     insertSection(QStringLiteral("location"), QTextFormat::PageBreak_Auto)
-        .insertHtml(
-            QStringLiteral("<div style=\"font-size:12pt;\">%1</div>").arg(bold(trText("Astro settings", "Astrotabelle"))));
+        .addText(bold(trText("Astro settings", "Astrotabelle")), 0, ReportSection::Style::Caption);
     insertSection(QStringLiteral("months"), QTextFormat::PageBreak_Auto);
 }
 
@@ -54,46 +53,48 @@ void YearlyAstroDocument::writeLocation() {
     const QString channel = QStringLiteral("%1 %2")
                                 .arg(QCoreApplication::translate("Project Metadata", "Kanal"))
                                 .arg(m_heading.channelNumber);
-    const QList<QStringList> rows{
+    // Country and city may be a favourite's name as the user typed it.
+    const QList<ReportTable::Row> rows{
         {bold(trText("Astro", "Standort"))},
         {trText("Astro", "Breitengrad"), degrees(m_heading.latitude)},
         {trText("Astro", "Längengrad"), degrees(m_heading.longitude)},
-        {trText("Astro", "Land"), htmlText(m_heading.country)},
-        {trText("Astro", "Stadt"), htmlText(m_heading.city)},
-        {trText("Astro", "Zeitzone"), htmlText(m_heading.zone)},
-        {QCoreApplication::translate("Program settings", "Sommer-/Winterregel"), htmlText(m_heading.rule)},
-        {QString(), bold(trText("Astro settings", "Sonnenaufgang")), bold(trText("Astro settings", "Sonnenuntergang"))},
+        {trText("Astro", "Land"), ReportCell::user(m_heading.country)},
+        {trText("Astro", "Stadt"), ReportCell::user(m_heading.city)},
+        {trText("Astro", "Zeitzone"), m_heading.zone},
+        {QCoreApplication::translate("Program settings", "Sommer-/Winterregel"), m_heading.rule},
+        {QString(), bold(trText("Astro settings", "Sonnenaufgang")),
+         bold(trText("Astro settings", "Sonnenuntergang"))},
         {trText("Astro settings", "frühestens"), m_model.earliestSunrise(), m_model.earliestSunset()},
         {trText("Astro settings", "spätestens"), m_model.latestSunrise(), m_model.latestSunset()},
         {bold(channel), bold(trText("Astro", "Ausschaltzeit")), bold(trText("Astro", "Einschaltzeit"))},
-        {trText("Astro settings", "frühestens"), m_model.earliestSunriseWithOffset(), m_model.earliestSunsetWithOffset()},
-        {trText("Astro settings", "spätestens"), m_model.latestSunriseWithOffset(), m_model.latestSunsetWithOffset()},
-        {trText("Astro settings", "Offset"), minutes(m_heading.offsetSunrise), minutes(m_heading.offsetSunset)},
+        {trText("Astro settings", "frühestens"), m_model.earliestSunriseWithOffset(),
+         m_model.earliestSunsetWithOffset()},
+        {trText("Astro settings", "spätestens"), m_model.latestSunriseWithOffset(),
+         m_model.latestSunsetWithOffset()},
+        {trText("Astro settings", "Offset"), minutes(m_heading.offsetSunrise),
+         minutes(m_heading.offsetSunset)},
     };
     const Styles styles{{QStringLiteral("td"), QStringLiteral("font-size:7.5pt; padding-right:10px;")}};
-    insertTable(sectionCursor(QStringLiteral("location"), true), rows, QStringLiteral("70%"), styles, {},
-                false);
+    section(QStringLiteral("location"))->addTable(ReportTable(rows, QStringLiteral("70%"), styles));
 }
 
 void YearlyAstroDocument::writeMonths(int firstMonth) {
-    QString head = QStringLiteral("<tr style=\"background-color:#d3d3d3; font-size:5pt;\"><td></td>");
+    QList<ReportTable::HeadCell> names{QString()};
     for (int month = firstMonth; month < firstMonth + MonthsPerTable; ++month)
-        head +=
-            QStringLiteral("<td>%1</td>").arg(QCoreApplication::translate("Generic", MonthNames[month - 1]));
-    head += QLatin1String("</tr>");
-    QList<QStringList> rows;
+        names.append(QCoreApplication::translate("Generic", MonthNames[month - 1]));
+    QList<ReportTable::Row> rows;
     for (int day = 1; day <= YearlyAstroTableModel::DayRows; ++day) {
-        QStringList row{QString::number(day)};
+        ReportTable::Row row{QString::number(day)};
         for (int month = firstMonth; month < firstMonth + MonthsPerTable; ++month)
             row.append(m_model.dayExists(month, day) ? m_model.cellText(month, day, QStringLiteral(" - "))
                                                      : QString());
         rows.append(row);
     }
     const Styles styles{
-        {QStringLiteral("table"), QStringLiteral("border-collapse:collapse; margin-bottom:20px;")},
-        {QStringLiteral("td"),
-         QStringLiteral("font-size:5pt; padding-left:5px; padding-right:5px; border:1px solid black;")},
+        {QStringLiteral("table"), QStringLiteral("border: 1px solid black; margin-bottom:20px;")},
+        {QStringLiteral("td"), QStringLiteral("font-size:5pt; padding-left:5px; padding-right:5px;")},
     };
-    insertTable(sectionCursor(QStringLiteral("months"), true), rows, QStringLiteral("100%"), styles, head,
-                false);
+    ReportTable table(rows, QStringLiteral("100%"), styles);
+    table.setHeadRows({names}, QStringLiteral("background-color:#d3d3d3; font-size:5pt; padding-left:5px;"));
+    section(QStringLiteral("months"))->addTable(table);
 }

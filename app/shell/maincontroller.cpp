@@ -280,6 +280,12 @@ bool MainController::sendViaEmail()
     return MailDraft(m_currentProject->name(), ProjectFiles::toBytes(file)).send();
 }
 
+void MainController::initializeExternalServices()
+{
+    if (PlatformService::hasInstance())
+        PlatformService::instance().startPlatformHooks();
+}
+
 void MainController::printDocument(bool showPreview)
 {
     if (m_currentProject)
@@ -394,6 +400,19 @@ void MainController::setDirty(bool dirty)
         storage::StorageService::instance().touch();
     else
         emit storage::StorageService::instance().saved();
+}
+
+void MainController::discardChanges()
+{
+    if (storage::StorageService::hasInstance())
+        storage::StorageService::instance().discard();
+    if (!m_currentProject)
+        return;
+    const QString path = m_currentProject->filePath();
+    ProjectController* reopened = ProjectControllerFactory::create(m_currentProject->project());
+    setCurrentProject(reopened);
+    reopened->setFilePath(path);
+    emit openProjectReloaded();
 }
 
 bool MainController::readOt2Bytes(const QByteArray& data)

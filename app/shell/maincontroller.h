@@ -100,6 +100,10 @@ public:
     Q_INVOKABLE void edit(const QString& projectName);
     Q_INVOKABLE bool dirty() const;
     Q_INVOKABLE void setDirty(bool dirty);
+    // Drops every unsaved change: each stored project holds again what the store has of it. The
+    // open project stays open under new controllers (the old ones show what was dropped), and
+    // openProjectReloaded() asks the views to show it anew.
+    Q_INVOKABLE void discardChanges();
 
     Q_INVOKABLE void browseOt2();
     // Stores the project file at path as a new project named after the file. A file announced by
@@ -131,6 +135,8 @@ public:
     Q_INVOKABLE bool saveCurrentProject() { return saveCurrentProject(false); }
     // Hands a draft e-mail with the open project's file to the user's mail program.
     Q_INVOKABLE bool sendViaEmail();
+    // Lets the platform start its hooks; the home screen asks once it is complete.
+    Q_INVOKABLE void initializeExternalServices();
 
 public slots:
     void setSelectedProjectId(int id);
@@ -156,6 +162,7 @@ signals:
     // An export or save failed; the path is empty when there was nothing to write.
     void writeFailed(const QString& path);
     void displayOpenedProject();
+    void openProjectReloaded();
     void currentProjectChanged();
     void projectContentChanged();
 

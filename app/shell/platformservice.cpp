@@ -1,6 +1,7 @@
 #include "platformservice.h"
 
 #include "programsettings.h"
+#include "tarvinologging.h"
 
 #include <QApplication>
 #include <QMetaEnum>
@@ -150,4 +151,9 @@ void PlatformService::applyDefaultWindowSize()
 {
     computeDefaultWindowSize();
     core::WindowLayout::instance()->setWindowSize(m_defaultWindowSize);
+}
+
+void PlatformService::startPlatformHooks()
+{
+    qCDebug(tarvinoLog) << ">> No platform hooks to start on the desktop";
 }

@@ -48,6 +48,9 @@ public:
     void setOverwriteOrientation(OverwriteScreenOrientation orientation);
 
     static QSize windowSizeFor(int display, int orientation);
+    // Starts what a mobile platform hooks into the program (received files, permission results);
+    // the desktop has nothing to start.
+    void startPlatformHooks();
 
 public slots:
     void vibrateAndNotify();

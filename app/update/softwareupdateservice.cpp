@@ -1,5 +1,6 @@
 #include "softwareupdateservice.h"
 
+#include "installerfile.h"
 #include "updatelogging.h"
 #include "updatesettingskeys.h"
 
@@ -9,14 +10,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
 #include <QProcess>
+#include <QPromise>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QSysInfo>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
+
+#include <memory>
 
 #include <core/settingsservice.h>
 #include <encrypter/ftpservice.h>
@@ -30,6 +37,10 @@ const QString EndpointKey = QString::fromLatin1(UpdateSettingsKeys::Endpoint);
 const QString LastCheckedKey = QString::fromLatin1(UpdateSettingsKeys::LastChecked);
 
 const QString DayFormat = QStringLiteral("ddMMyyyy");
+
+// The version goes into a file name: dotted numbers, and a build number after "-".
+const QRegularExpression VersionFormat(QStringLiteral("^[0-9]+(\\.[0-9]+)*(-[0-9]+)?$"));
+const QRegularExpression Sha256Format(QStringLiteral("^[0-9a-fA-F]{64}$"));
 
 constexpr QFile::Permissions ExecutablePermissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                       QFile::ReadUser | QFile::WriteUser | QFile::ExeUser |
@@ -124,7 +135,7 @@ void SoftwareUpdateService::runUpdateCheck()
         return;
     }
     qCInfo(updateLog) << "Check for software update...";
-    download(url, {}, [this](const QByteArray& data) { parseUpdateInfo(data); });
+    download(url, {}, InfoFileLimit, {}, [this](const QByteArray& data) { parseUpdateInfo(data); });
 }
 
 bool SoftwareUpdateService::shouldCheck() const
@@ -165,6 +176,8 @@ void SoftwareUpdateService::parseUpdateInfo(const QByteArray& data)
     }
     m_infoVersion.clear();
     m_infoFile.clear();
+    m_infoSha256.clear();
+    m_infoSize = -1;
     if (document.isObject())
         parseArchitectureEntry(document.object());
     else
@@ -178,11 +191,28 @@ void SoftwareUpdateService::parseUpdateInfo(const QByteArray& data)
         recordCompletedCheck();
         return;
     }
-    if (findDownloadedInstaller()) {
-        qCInfo(updateLog).noquote() << QStringLiteral("New version was already downloaded here %1").arg(m_installerPath);
-        if (!m_layout.installFolder.isEmpty())
-            emit showSoftwareUpdate();
-        return;
+    const QString pending = findDownloadedInstaller();
+    if (pending.isEmpty())
+        reuseOrDownload({}, {});
+    else
+        hashInBackground(pending, [this, pending](const QByteArray& sha256) { reuseOrDownload(pending, sha256); });
+}
+
+// A pending installer is offered again only while it is the one recorded and offered.
+void SoftwareUpdateService::reuseOrDownload(const QString& installer, const QByteArray& sha256)
+{
+    if (!installer.isEmpty()) {
+        const QString refusal = installerRefusal(installer, sha256);
+        if (refusal.isEmpty()) {
+            m_installerPath = installer;
+            qCInfo(updateLog).noquote() << QStringLiteral("New version was already downloaded here %1").arg(installer);
+            if (!m_layout.installFolder.isEmpty())
+                emit showSoftwareUpdate();
+            return;
+        }
+        qCWarning(updateLog).noquote()
+            << QStringLiteral("The pending installer %1 is deleted: %2").arg(installer, refusal);
+        InstallerFile(installer).remove();
     }
     qCInfo(updateLog).noquote() << QStringLiteral("Software should be updated, current version = %1, new version = %2")
                                        .arg(m_currentVersion, m_infoVersion);
@@ -212,6 +242,36 @@ void SoftwareUpdateService::parseArchitectureEntry(const QJsonObject& object)
         m_infoFile = info.value(QStringLiteral("file")).toString();
     else
         qCWarning(updateLog).noquote() << ">> Couldn't find a string file tag for architecture " << key;
+    const bool usableVersion = m_infoVersion.isEmpty() || VersionFormat.match(m_infoVersion).hasMatch();
+    if (!usableVersion)
+        qCWarning(updateLog).noquote() << ">> Refused the version" << m_infoVersion << "for architecture" << key;
+    if (!usableVersion || !parseInstallerFacts(info, key)) {
+        m_infoVersion.clear();
+        m_infoFile.clear();
+    }
+}
+
+// "sha256" and "size" are optional, for servers written for older versions; where they are
+// given they must be usable.
+bool SoftwareUpdateService::parseInstallerFacts(const QJsonObject& info, const QString& key)
+{
+    const QJsonValue sha256 = info.value(QStringLiteral("sha256"));
+    if (!sha256.isUndefined()) {
+        if (!Sha256Format.match(sha256.toString()).hasMatch()) {
+            qCWarning(updateLog).noquote() << ">> Refused the sha256 tag for architecture" << key;
+            return false;
+        }
+        m_infoSha256 = sha256.toString().toLower().toLatin1();
+    }
+    const QJsonValue size = info.value(QStringLiteral("size"));
+    if (!size.isUndefined()) {
+        m_infoSize = size.toInteger(-1);
+        if (m_infoSize < 0) {
+            qCWarning(updateLog).noquote() << ">> Refused the size tag for architecture" << key;
+            return false;
+        }
+    }
+    return true;
 }
 
 QString SoftwareUpdateService::architecture()
@@ -235,21 +295,21 @@ bool SoftwareUpdateService::isNewerVersion(const QString& offered, const QString
     return false;
 }
 
-bool SoftwareUpdateService::findDownloadedInstaller()
+// The pending installer named for the offered version, or empty.
+QString SoftwareUpdateService::findDownloadedInstaller()
 {
     const QStringList entries = pendingInstallerEntries();
     if (entries.isEmpty())
-        return false;
+        return {};
     const QString name = entries.first();
     const QStringList pieces = name.split(QLatin1Char('_'));
     if (pieces.size() < 5)
-        return false;
-    if (pieces.at(1) == m_infoVersion && pieces.at(4) == QStringLiteral("%1.exe").arg(architecture())) {
-        m_installerPath = QStringLiteral("%1/%2").arg(m_updateFolder, name);
-        return true;
-    }
-    QDir(m_updateFolder).remove(name);
-    return false;
+        return {};
+    const QString path = QStringLiteral("%1/%2").arg(m_updateFolder, name);
+    if (pieces.at(1) == m_infoVersion && pieces.at(4) == QStringLiteral("%1.exe").arg(architecture()))
+        return path;
+    InstallerFile(path).remove();
+    return {};
 }
 
 void SoftwareUpdateService::downloadUpdate()
@@ -265,12 +325,26 @@ void SoftwareUpdateService::downloadUpdate()
                                        << "is not allowed";
         return;
     }
+    if (m_infoSize > m_maximumInstallerSize) {
+        qCWarning(updateLog).noquote() << QStringLiteral("Software update refused: the installer of %1 bytes is "
+                                                         "larger than the maximum of %2 bytes")
+                                              .arg(m_infoSize)
+                                              .arg(m_maximumInstallerSize);
+        return;
+    }
     QDir().mkpath(m_updateFolder);
     m_installerPath = QStringLiteral("%1/Tarvino_%2_%3_%4")
                           .arg(m_updateFolder, m_infoVersion,
                                QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyy_hhmmss")),
                                architecture());
-    download(m_infoFile, QStringLiteral("%1.dat").arg(m_installerPath), [this](const QByteArray& data) {
+    const QString partial = QStringLiteral("%1.dat").arg(m_installerPath);
+    if (!isInUpdateFolder(partial)) {
+        qCWarning(updateLog).noquote() << "Software update refused: the installer path" << partial
+                                       << "leaves the update folder";
+        return;
+    }
+    const QString username = isOnEndpointServer(m_infoFile) ? QString() : encrypter::FtpService::AnonymousUser;
+    download(m_infoFile, partial, m_maximumInstallerSize, username, [this](const QByteArray& data) {
         if (data.isEmpty()) {
             qCWarning(updateLog) << "Failed to retrieve installer file";
             return;
@@ -289,12 +363,74 @@ void SoftwareUpdateService::finishDownload()
 {
     const QString partial = QStringLiteral("%1.dat").arg(m_installerPath);
     m_installerPath += QStringLiteral(".exe");
-    if (QFile::exists(partial) && QFile::rename(partial, m_installerPath) && !m_layout.installFolder.isEmpty())
+    if (!QFile::exists(partial))
+        return;
+    const QString installer = m_installerPath;
+    hashInBackground(partial, [this, partial, installer](const QByteArray& sha256) {
+        acceptDownload(partial, installer, sha256);
+    });
+}
+
+void SoftwareUpdateService::acceptDownload(const QString& partial, const QString& installer,
+                                           const QByteArray& sha256)
+{
+    const QString refusal = offerRefusal(partial, sha256);
+    if (!refusal.isEmpty()) {
+        QFile::remove(partial);
+        qCWarning(updateLog).noquote()
+            << QStringLiteral("The downloaded installer %1 is deleted: %2").arg(partial, refusal);
+        return;
+    }
+    // Recorded first, so an installer is never there without its record.
+    const InstallerFile file(installer);
+    if (!file.writeRecord(sha256) || !QFile::rename(partial, installer) ||
+        !QFile::setPermissions(installer, ExecutablePermissions)) {
+        qCWarning(updateLog).noquote() << "Couldn't keep the downloaded installer" << installer;
+        file.remove();
+        QFile::remove(partial);
+        return;
+    }
+    if (!m_layout.installFolder.isEmpty())
         emit showSoftwareUpdate();
 }
 
-void SoftwareUpdateService::download(const QString& url, const QString& filePath,
-                                     std::function<void(const QByteArray&)> callback)
+// Why the installer is not the one info.json offers; empty when it is, or info.json does not say.
+QString SoftwareUpdateService::offerRefusal(const QString& path, const QByteArray& sha256) const
+{
+    const qint64 size = QFileInfo(path).size();
+    if (m_infoSize >= 0 && size != m_infoSize)
+        return QStringLiteral("it has %1 bytes, info.json says %2").arg(size).arg(m_infoSize);
+    if (!m_infoSha256.isEmpty() && sha256 != m_infoSha256)
+        return QStringLiteral("its SHA-256 is %1, info.json says %2")
+            .arg(QString::fromLatin1(sha256), QString::fromLatin1(m_infoSha256));
+    return {};
+}
+
+QString SoftwareUpdateService::installerRefusal(const QString& path, const QByteArray& sha256) const
+{
+    const QString refusal = InstallerFile(path).refusal(sha256);
+    return refusal.isEmpty() ? offerRefusal(path, sha256) : refusal;
+}
+
+// The result comes in this object's thread, and not at all once this object is gone.
+void SoftwareUpdateService::hashInBackground(const QString& path, std::function<void(const QByteArray&)> done)
+{
+    auto promise = std::make_shared<QPromise<QByteArray>>();
+    auto* watcher = new QFutureWatcher<QByteArray>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [watcher, done = std::move(done)] {
+        done(watcher->result());
+        watcher->deleteLater();
+    });
+    watcher->setFuture(promise->future());
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, path] {
+        promise->addResult(InstallerFile::sha256(path));
+        promise->finish();
+    });
+}
+
+void SoftwareUpdateService::download(const QString& url, const QString& filePath, qint64 maximumSize,
+                                     const QString& username, std::function<void(const QByteArray&)> callback)
 {
     // The FTP service may answer after this service is gone.
     const QPointer<SoftwareUpdateService> self(this);
@@ -305,7 +441,7 @@ void SoftwareUpdateService::download(const QString& url, const QString& filePath
             if (self)
                 callback(data);
         },
-        filePath, {}, requireTls);
+        filePath, username, requireTls, maximumSize);
 }
 
 SoftwareUpdateService::Source SoftwareUpdateService::sourceOf(const QString& url)
@@ -316,6 +452,23 @@ SoftwareUpdateService::Source SoftwareUpdateService::sourceOf(const QString& url
     if (scheme == QLatin1String("file"))
         return Source::Local;
     return Source::Refused;
+}
+
+bool SoftwareUpdateService::isInUpdateFolder(const QString& path) const
+{
+    return QFileInfo(QDir::cleanPath(path)).path() == QDir::cleanPath(m_updateFolder);
+}
+
+// The download server's credentials are for the endpoint's own FTP server only.
+bool SoftwareUpdateService::isOnEndpointServer(const QString& url) const
+{
+    const QUrl file(url);
+    const QUrl endpoint(softwareUpdateEndpoint());
+    const auto isFtp = [](const QUrl& location) {
+        return location.scheme().compare(QLatin1String("ftp"), Qt::CaseInsensitive) == 0;
+    };
+    return isFtp(file) && isFtp(endpoint) && file.host().compare(endpoint.host(), Qt::CaseInsensitive) == 0 &&
+           file.port(21) == endpoint.port(21);
 }
 
 bool SoftwareUpdateService::shouldDisplayChangelog()
@@ -341,6 +494,11 @@ void SoftwareUpdateService::cleanupUpdateFolder() const
     QDir folder(m_updateFolder);
     for (const QString& name : folder.entryList({QStringLiteral("Tarvino_*.dat")}, QDir::Files))
         folder.remove(name);
+    // Records of installers that are gone.
+    for (const QString& name : folder.entryList({QStringLiteral("Tarvino_*.sha256")}, QDir::Files)) {
+        if (!folder.exists(name.chopped(QStringLiteral(".sha256").size())))
+            folder.remove(name);
+    }
     QDir updater(updaterFolder());
     if (updater.exists() && updater.removeRecursively())
         qCInfo(updateLog).noquote() << "Successfully removed " << updater.path();
@@ -357,6 +515,21 @@ void SoftwareUpdateService::startUpdater()
         qCWarning(updateLog).noquote() << QStringLiteral("Update failed, can't find file %1").arg(m_installerPath);
         return;
     }
+    const QString installer = m_installerPath;
+    hashInBackground(installer, [this, installer](const QByteArray& sha256) {
+        const QString refusal = installerRefusal(installer, sha256);
+        if (refusal.isEmpty()) {
+            handOver();
+            return;
+        }
+        qCWarning(updateLog).noquote() << QStringLiteral("Update failed, the installer %1 is deleted: %2")
+                                              .arg(installer, refusal);
+        InstallerFile(installer).remove();
+    });
+}
+
+void SoftwareUpdateService::handOver()
+{
     if (!prepareUpdaterFiles()) {
         qCWarning(updateLog) << "Failed to prepare files for updater";
         return;

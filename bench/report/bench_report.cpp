@@ -1,6 +1,7 @@
 // The report of the largest model (8 channels, 17 programs) with 800 and with 200 switch times
-// plus date ranges: building it, and paginating it at the print service's content size, against
-// the same text laid out as plain text at that size ("ratio" = pagination time / baseline).
+// plus date ranges: building it, paginating it at the print service's content size, against the
+// same text laid out as plain text at that size ("ratio" = pagination time / baseline), and its
+// CSV text, made from the report's records without a document (the document is its baseline).
 #include <benchmark/benchmark.h>
 
 #include <QAbstractTextDocumentLayout>
@@ -148,6 +149,15 @@ void BM_PaginatePlainTextBaseline(benchmark::State& state) {
     state.counters["pages"] = pages;
 }
 BENCHMARK(BM_PaginatePlainTextBaseline)->Arg(800)->Arg(200)->Unit(benchmark::kMillisecond);
+
+void BM_ReportCsv(benchmark::State& state) {
+    const Project project = largeProject(int(state.range(0)));
+    qsizetype size = 0;
+    for (auto _ : state)
+        size = ProjectDocument(project).toCsv().size();
+    state.counters["characters"] = double(size);
+}
+BENCHMARK(BM_ReportCsv)->Arg(800)->Arg(200)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

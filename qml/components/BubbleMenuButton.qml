@@ -23,4 +23,9 @@ Button {
         radius: width / 2
         color: !bubble.enabled ? Colors.grey : bubble.down ? Qt.darker(bubble.bubbleColor, 1.2) : bubble.bubbleColor
     }
+
+    FocusFrame {
+        radius: width / 2
+        visible: bubble.visualFocus
+    }
 }

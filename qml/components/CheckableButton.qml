@@ -40,4 +40,8 @@ Button {
         border.color: toggle.toggledColor
         opacity: toggle.enabled ? 1 : 0.4
     }
+
+    FocusFrame {
+        visible: toggle.visualFocus
+    }
 }

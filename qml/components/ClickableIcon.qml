@@ -1,7 +1,9 @@
 import QtQuick
 import Tarvino
 
-// An icon that reacts to the mouse; `extX` and `extY` enlarge the area that can be hit.
+// An icon that reacts to the mouse; `extX` and `extY` enlarge the area that can be hit. Where
+// no other control offers its action to the keyboard, a user sets `activeFocusOnTab`: Space,
+// Return and Enter then click it, and a FocusFrame marks the focus.
 Rectangle {
     id: clickable
 
@@ -23,10 +25,19 @@ Rectangle {
     implicitHeight: icon.implicitHeight
     color: "transparent"
     opacity: enabled ? (area.pressed ? 0.6 : 1) : 0.4
+    Keys.onPressed: event => {
+        if (Models.clicksButton(event))
+            clickable.clicked()
+    }
 
     ColoredIcon {
         id: icon
         anchors.fill: parent
+    }
+    // Around the lines of the icon, inside the area a click hits.
+    FocusFrame {
+        anchors.margins: -3
+        visible: clickable.activeFocus
     }
 
     MouseArea {

@@ -3,8 +3,9 @@ import QtQuick.Shapes
 import Tarvino
 
 // The text button: filled in `color` with text in `textColor`, wrapping long texts; greyed
-// out when disabled. With the client's cut edges, two corners are cut off.
-Item {
+// out when disabled. With the client's cut edges, two corners are cut off; the focus colours
+// the outline.
+ItemButton {
     id: button
 
     property string text
@@ -16,13 +17,9 @@ Item {
     property int fontSize: Metrics.fontSize.defaultSize
     readonly property alias pressed: area.pressed
 
-    signal clicked
-
     implicitWidth: Math.max(96, label.implicitWidth + 2 * Metrics.middleMargin)
     implicitHeight: Math.max(40, label.implicitHeight + 2 * Metrics.padding)
-    activeFocusOnTab: true
-    Keys.onReturnPressed: if (enabled) clicked()
-    Keys.onSpacePressed: if (enabled) clicked()
+    showsFocusFrame: false
 
     ShapeLoader {
         anchors.fill: parent

@@ -33,4 +33,8 @@ CheckBox {
         rightPadding: box.mirrored ? box.indicator.width + box.spacing : 0
         opacity: box.enabled ? 1 : 0.4
     }
+
+    FocusFrame {
+        visible: box.visualFocus
+    }
 }

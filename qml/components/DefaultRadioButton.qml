@@ -33,4 +33,8 @@ RadioButton {
         rightPadding: radio.mirrored ? radio.indicator.width + radio.spacing : 0
         opacity: radio.enabled ? 1 : 0.4
     }
+
+    FocusFrame {
+        visible: radio.visualFocus
+    }
 }

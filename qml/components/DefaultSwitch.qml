@@ -34,4 +34,8 @@ Switch {
         rightPadding: control.mirrored ? control.indicator.width + control.spacing : 0
         opacity: control.enabled ? 1 : 0.4
     }
+
+    FocusFrame {
+        visible: control.visualFocus
+    }
 }

@@ -28,4 +28,8 @@ TabButton {
             visible: tab.underlined && tab.checked
         }
     }
+
+    FocusFrame {
+        visible: tab.visualFocus
+    }
 }

@@ -26,4 +26,8 @@ AbstractButton {
         radius: Metrics.radius
         color: haptic.down ? Colors.lightGrey : "transparent"
     }
+
+    FocusFrame {
+        visible: haptic.visualFocus
+    }
 }

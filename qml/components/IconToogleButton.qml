@@ -24,4 +24,8 @@ AbstractButton {
         border.width: 1
         border.color: Colors.delightGrey
     }
+
+    FocusFrame {
+        visible: iconToggle.visualFocus
+    }
 }

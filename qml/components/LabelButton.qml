@@ -21,4 +21,8 @@ AbstractButton {
         horizontalAlignment: Text.AlignHCenter
     }
     HoverHandler { cursorShape: Qt.PointingHandCursor }
+
+    FocusFrame {
+        visible: labelButton.visualFocus
+    }
 }

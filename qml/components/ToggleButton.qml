@@ -2,14 +2,12 @@ import QtQuick
 import Tarvino
 
 // One segment of a choice row: filled while `selected`.
-Item {
+ItemButton {
     id: toggleButton
 
     property string text
     property bool selected: false
     property color selectedColor: Colors.primaryColor
-
-    signal clicked
 
     implicitWidth: Math.max(40, label.implicitWidth + 2 * Metrics.margin)
     implicitHeight: 36

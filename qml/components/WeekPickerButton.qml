@@ -25,4 +25,9 @@ AbstractButton {
         border.color: dayButton.enabled ? Colors.primaryColor : Colors.grey
         opacity: dayButton.enabled ? 1 : 0.4
     }
+
+    FocusFrame {
+        radius: width / 2
+        visible: dayButton.visualFocus
+    }
 }

@@ -5,8 +5,9 @@ import Tarvino
 
 // A view in a window of its own, modal for the application: loads `source` with
 // `properties` (and "insideDialog": true), closes when the view emits `closeDialog`, and
-// calls the view's viewLeaved() on closing. Five clicks within 800 ms of the first toggle the
-// view's `showDebug`; the clicks still reach the view.
+// calls the view's viewLeaved() on closing. Escape closes it as the view's "Abbruch" does.
+// Five clicks within 800 ms of the first toggle the view's `showDebug`; the clicks still reach
+// the view.
 Window {
     id: dialog
 
@@ -39,6 +40,12 @@ Window {
     Loader {
         id: loader
         anchors.fill: parent
+
+        // An item's shortcut, so that a pop-up of the view that Escape closes takes it first.
+        Shortcut {
+            sequences: [StandardKey.Cancel]
+            onActivated: dialog.close()
+        }
     }
     Connections {
         target: loader.item

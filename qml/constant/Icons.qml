@@ -30,6 +30,8 @@ QtObject {
     readonly property string info: "qrc:/icons/info.svg"
     readonly property string power: "qrc:/icons/power.svg"
     readonly property string sun: "qrc:/icons/sun.svg"
+    readonly property string sort: "qrc:/icons/sort.svg"
+    readonly property string optimize: "qrc:/icons/optimize.svg"
 
     // The address that paints a resource drawing in one colour (see ColoredImageProvider);
     // a transparent colour keeps the drawing's own colours.

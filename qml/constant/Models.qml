@@ -17,6 +17,15 @@ QtObject {
         return values
     }
 
+    // Whether a key press clicks the focused button drawn on a plain item: Space, Return or
+    // Enter, once while the key is held. Such a press is accepted.
+    function clicksButton(event) {
+        if (event.key !== Qt.Key_Space && event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter)
+            return false
+        event.accepted = true
+        return !event.isAutoRepeat
+    }
+
     // A number with at least two digits, as times show it.
     function twoDigits(value) {
         return value < 10 && value >= 0 ? "0" + value : String(value)

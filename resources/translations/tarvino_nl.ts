@@ -5,13 +5,13 @@
     <name>Astro</name>
     <message>
         <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="+143"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+336"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+172"/>
         <source>Startzeitpunkt</source>
         <translation>Starttijd</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+1"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+0"/>
         <source>Dauer bis</source>
         <translation>Duur tot</translation>
     </message>
@@ -75,7 +75,7 @@
         <translation>Tijdzone</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Ausschaltzeit</source>
         <translation>Uitschakeltijd</translation>
     </message>
@@ -109,28 +109,29 @@
         <translation>UTC %1 u</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/DateTimeSettings.qml" line="+53"/>
+        <location filename="../../qml/app/settings/DateTimeSettings.qml" line="+54"/>
         <source>Osterregel</source>
         <translation>Paasregel</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroSettingsProvider.qml" line="-16"/>
         <location filename="../../qml/app/settings/SettingsProvider.qml" line="+171"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-106"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+95"/>
         <source>Astro inaktiv</source>
         <translation>Astro inactief</translation>
     </message>
     <message>
-        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+19"/>
-        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+176"/>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="-19"/>
+        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+20"/>
+        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+182"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="-32"/>
+        <location line="+11"/>
         <source>Astrotabelle</source>
         <translation>Astrotabel</translation>
     </message>
     <message>
         <location line="+57"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+9"/>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="+16"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="+17"/>
         <source>Sonnenaufgang</source>
         <translation>Zonsopkomst</translation>
     </message>
@@ -153,8 +154,8 @@
         <location line="+2"/>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+4"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+0"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-20"/>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="+0"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-19"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="+1"/>
         <source>Sonnenuntergang</source>
         <translation>Zonsondergang</translation>
     </message>
@@ -183,7 +184,7 @@
     <message>
         <location line="+9"/>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+71"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+3"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+2"/>
         <source>Astrozeitpunkt</source>
         <translation>Astrotijdstip</translation>
     </message>
@@ -214,7 +215,7 @@
         <translation>Uit bij zonsondergang + aan bij zonsopkomst</translation>
     </message>
     <message>
-        <location filename="../../qml/app/astro/AstroModeRow.qml" line="+53"/>
+        <location filename="../../qml/app/astro/AstroModeRow.qml" line="+54"/>
         <location filename="../../qml/app/astro/AstroSettingsProvider.qml" line="+2"/>
         <location line="+1"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+2"/>
@@ -247,7 +248,7 @@
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-5"/>
         <location line="+6"/>
         <location filename="../../app/report/yearlyastrodocument.cpp" line="-2"/>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>spätestens</source>
         <translation>op zijn laatst</translation>
     </message>
@@ -259,7 +260,7 @@
         <location line="+5"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+2"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="-12"/>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="+1"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="+2"/>
         <source>Offset</source>
         <translation>Verschuiving</translation>
     </message>
@@ -280,13 +281,14 @@
     <message>
         <location line="+14"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+18"/>
-        <location filename="../../app/report/projectdocumentastro.cpp" line="+34"/>
+        <location filename="../../qml/app/settings/ResetSettings.qml" line="+13"/>
+        <location filename="../../app/report/projectdocumentastro.cpp" line="+36"/>
         <source>Koordinaten</source>
         <translation>Coördinaten</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroLocation.qml" line="+66"/>
-        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="+91"/>
+        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="+92"/>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+11"/>
         <location filename="../../qml/app/views/FavoriteLocationRow.qml" line="+45"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+1"/>
@@ -339,7 +341,7 @@
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroLocation.qml" line="+35"/>
-        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="+25"/>
+        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="+26"/>
         <source>Für diesen Ort ist keine Zeitzone bekannt; sie wurde aus dem Längengrad bestimmt.</source>
         <translation>Voor deze plaats is geen tijdzone bekend; deze is bepaald aan de hand van de lengtegraad.</translation>
     </message>
@@ -351,6 +353,7 @@
     <message>
         <location filename="../../qml/app/astro/AstroSettingsView.qml" line="-10"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="-9"/>
+        <location filename="../../qml/app/settings/ResetSettings.qml" line="-9"/>
         <location filename="../../app/report/projectdocumentastro.cpp" line="+3"/>
         <source>Länderliste</source>
         <translation>Landenlijst</translation>
@@ -394,7 +397,7 @@
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroLocation.qml" line="-51"/>
-        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="-62"/>
+        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="-63"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+65"/>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+7"/>
         <location filename="../../qml/app/views/FavoriteLocationRow.qml" line="+18"/>
@@ -613,8 +616,8 @@
     <message>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+181"/>
         <location filename="../../qml/app/holidays/HolidayEdition.qml" line="+251"/>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableDelegate.qml" line="+257"/>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+168"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableDelegate.qml" line="+262"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+197"/>
         <source>d</source>
         <translation>d</translation>
     </message>
@@ -677,12 +680,12 @@
 <context>
     <name>Cloud</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+275"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+277"/>
         <source>Cloud-Adresse</source>
         <translation>Cloudadres</translation>
     </message>
     <message>
-        <location filename="../../qml/app/popups/CloudLoginPopup.qml" line="+52"/>
+        <location filename="../../qml/app/popups/CloudLoginPopup.qml" line="+59"/>
         <source>Über die Zorvik Cloud anmelden</source>
         <translation>Aanmelden via de Zorvik Cloud</translation>
     </message>
@@ -792,13 +795,18 @@
         <source>SN: %1</source>
         <translation>SN: %1</translation>
     </message>
+    <message>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+20"/>
+        <source>Die Cloud ist nur über https erreichbar.</source>
+        <translation>De cloud is alleen bereikbaar via https.</translation>
+    </message>
 </context>
 <context>
     <name>Cny rules</name>
     <message>
         <location filename="../../qml/app/holidays/HolidaySetEdition.qml" line="-38"/>
         <location filename="../../qml/app/switchtimes/datetable/DateRangeProvider.qml" line="-55"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-76"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-124"/>
         <source>Chinesisches Neujahr</source>
         <translation>Chinees Nieuwjaar</translation>
     </message>
@@ -826,7 +834,7 @@
 <context>
     <name>Communication</name>
     <message>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-79"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-85"/>
         <source>Welches Übertragungsmedium möchten Sie verwenden?</source>
         <translation>Welk overdrachtsmedium wilt u gebruiken?</translation>
     </message>
@@ -943,10 +951,10 @@
     <name>DateRangeTable</name>
     <message>
         <location filename="../../qml/app/directcommands/ManuelSection.qml" line="+59"/>
-        <location filename="../../qml/app/settings/ChannelSettings.qml" line="+193"/>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+93"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+175"/>
-        <location line="+95"/>
+        <location filename="../../qml/app/settings/ChannelSettings.qml" line="+190"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+90"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+24"/>
+        <location line="+257"/>
         <source>hh:mm</source>
         <translation>uu:mm</translation>
     </message>
@@ -1052,7 +1060,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-312"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-323"/>
         <source>Osterregel</source>
         <translation>Paasregel</translation>
     </message>
@@ -1086,12 +1094,12 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>Nieuw</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="-78"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="-80"/>
         <source>Nr.</source>
         <translation>Nr.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Typ</source>
         <translation>Soort</translation>
     </message>
@@ -1101,7 +1109,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>Begin</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Ende</source>
         <translation>Einde</translation>
     </message>
@@ -1111,7 +1119,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>Duur</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Wiederholung</source>
         <translation>Herhaling</translation>
     </message>
@@ -1121,7 +1129,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>Opmerking / fout</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+58"/>
         <source>Auswahl löschen</source>
         <translation>Selectie verwijderen</translation>
     </message>
@@ -1162,7 +1170,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroModeRow.qml" line="+25"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+245"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+95"/>
         <source>mm:ss</source>
         <translation>mm:ss</translation>
     </message>
@@ -1337,8 +1345,8 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <location filename="../../qml/app/popups/ExtraProgramWarningPopup.qml" line="+31"/>
         <location filename="../../qml/app/projectsettings/ChannelsSubTab.qml" line="+81"/>
         <location filename="../../qml/app/settings/ChannelOverview.qml" line="+86"/>
-        <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="+112"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+36"/>
+        <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="+109"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+49"/>
         <location filename="../../qml/app/toolbars/ChannelsToolbar.qml" line="+19"/>
         <location filename="../../app/switchprogram/channeloverviewmodel.cpp" line="+61"/>
         <source>Kanal</source>
@@ -1535,8 +1543,9 @@ Sommige gegevens zijn niet overgedragen.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-44"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-57"/>
         <location line="+12"/>
+        <location line="+21"/>
         <source>Dauer Ein</source>
         <comment>Channel mode</comment>
         <translation>Continu aan</translation>
@@ -1549,8 +1558,9 @@ Sommige gegevens zijn niet overgedragen.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-11"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-32"/>
         <location line="+12"/>
+        <location line="+22"/>
         <source>Dauer Aus</source>
         <comment>Channel mode</comment>
         <translation>Continu uit</translation>
@@ -1602,7 +1612,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../app/report/reporttexts.h" line="+81"/>
+        <location filename="../../app/report/reporttexts.h" line="+43"/>
         <source>%1 lx</source>
         <translation>%1 lx</translation>
     </message>
@@ -1622,7 +1632,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
     <message>
         <location filename="../../qml/app/holidays/HolidaySetEdition.qml" line="-7"/>
         <location filename="../../qml/app/switchtimes/datetable/DateRangeProvider.qml" line="-37"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-230"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-80"/>
         <source>Ostersonntag</source>
         <translation>Paaszondag</translation>
     </message>
@@ -1719,7 +1729,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
     <message>
         <location line="+8"/>
         <source>Programm TARVINO rix2/rix3</source>
-        <translation>Programma TARVINO rix2/rix3</translation>
+        <translation>TARVINO rix2/rix3 programmeren</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1727,9 +1737,9 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>Directe opdrachten</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+25"/>
         <source>E-Mail</source>
-        <translation>E-mailadres</translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1742,25 +1752,35 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>Afdrukvoorbeeld</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocument.cpp" line="+79"/>
+        <location filename="../../app/report/projectdocument.cpp" line="+82"/>
         <source>Einstellungen Gerät</source>
         <comment>Tab title</comment>
         <translation>Apparaatinstellingen</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+35"/>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+41"/>
         <source>Programm</source>
         <translation>Programma</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="-98"/>
+        <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="-95"/>
         <source>Einstellungen Gerät</source>
         <translation>Apparaatinstellingen</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+75"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+80"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>Wilt u het schakelprogramma echt optimaliseren?</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/views/ProjectContentView.qml" line="-33"/>
+        <source>Sortieren</source>
+        <translation>Sorteren</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Optimieren</source>
+        <translation>Optimaliseren</translation>
     </message>
 </context>
 <context>
@@ -1785,22 +1805,22 @@ Sommige gegevens zijn niet overgedragen.</translation>
 <context>
     <name>Export</name>
     <message>
-        <location filename="../../app/report/projectdocument.cpp" line="-12"/>
+        <location filename="../../app/report/projectdocument.cpp" line="-10"/>
         <source>Ersteller</source>
         <translation>Maker</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Astro</source>
         <translation>Astro</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Kanal %1</source>
         <translation>Kanaal %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
         <source>Titel:</source>
         <translation>Titel:</translation>
     </message>
@@ -1810,7 +1830,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>Beschrijving:</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Gerät:</source>
         <translation>Apparaat:</translation>
     </message>
@@ -1821,13 +1841,13 @@ Sommige gegevens zijn niet overgedragen.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Name:</source>
         <translation>Naam:</translation>
     </message>
     <message>
         <location line="-3"/>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Adresse:</source>
         <translation>Adres:</translation>
     </message>
@@ -1837,33 +1857,33 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>Vast</translation>
     </message>
     <message>
-        <location line="+111"/>
-        <location line="+102"/>
+        <location line="+161"/>
+        <location line="+120"/>
         <source>Astroprogramm</source>
         <translation>Astroprogramma</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-56"/>
         <source>%1 min %2 s</source>
         <translation>%1 min %2 s</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="-102"/>
         <source>Zyklus Impuls</source>
         <translation>Cyclus puls</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+178"/>
         <source>Schaltungen:</source>
         <translation>Schakelingen:</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>Datum Bereich:</source>
         <translation>Datumbereik:</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>R %1d</source>
         <comment>R for repeat, d for days</comment>
         <translation>H %1 d</translation>
@@ -1889,7 +1909,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>Normaal</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+42"/>
         <source>Winter ► Sommer</source>
         <translation>Winter ► zomer</translation>
     </message>
@@ -1899,7 +1919,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>Zomer ► winter</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+75"/>
         <source>Taster</source>
         <translation>Drukknop</translation>
     </message>
@@ -1946,7 +1966,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
     </message>
     <message>
         <location filename="../../qml/app/switchtimes/datetable/DateRangeProvider.qml" line="+42"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-334"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-347"/>
         <source>Fixes Datum jedes Jahr</source>
         <translation>Vaste datum elk jaar</translation>
     </message>
@@ -1954,8 +1974,8 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <location filename="../../qml/app/extraprograms/SonderProgram1Header.qml" line="+50"/>
         <location filename="../../qml/app/extraprograms/SonderProgramOnOff.qml" line="+44"/>
         <location filename="../../qml/app/extraprograms/SonderProgramOnOffAstro.qml" line="+50"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+85"/>
-        <location line="+103"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+135"/>
+        <location line="+120"/>
         <source>Schaltprogramm</source>
         <translation>Schakelprogramma</translation>
     </message>
@@ -2161,17 +2181,17 @@ Sommige gegevens zijn niet overgedragen.</translation>
 <context>
     <name>Generic</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-42"/>
-        <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+140"/>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+322"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-61"/>
+        <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+130"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+349"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+104"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+46"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+80"/>
         <location filename="../../qml/app/views/HomeScreenView.qml" line="+89"/>
         <source>Löschen</source>
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+114"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+51"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+95"/>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+58"/>
@@ -2220,7 +2240,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <location filename="../../qml/app/settings/SortSwitchTimeView.qml" line="-7"/>
         <location filename="../../qml/app/settings/SoWiAutomaticFill.qml" line="-6"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="-7"/>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-44"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-66"/>
         <location filename="../../qml/app/views/ProjectSettingsView.qml" line="-7"/>
         <location filename="../../qml/components/ConfirmPopUp.qml" line="+1"/>
         <location filename="../../qml/components/FilePicker.qml" line="+56"/>
@@ -2268,18 +2288,19 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>Fout</translation>
     </message>
     <message>
-        <location filename="../../qml/app/popups/TripleChoicePopup.qml" line="+15"/>
+        <location filename="../../qml/app/popups/TripleChoicePopup.qml" line="+18"/>
         <source>Bestätigung</source>
         <translation>Bevestiging</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/AppToolBar.qml" line="+95"/>
+        <location filename="../../qml/app/toolbars/AppToolBar.qml" line="+109"/>
         <source>Zurück</source>
         <translation>Terug</translation>
     </message>
     <message>
         <location filename="../../qml/app/popups/ExtraProgramWarningPopup.qml" line="-3"/>
         <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-4"/>
+        <location line="+35"/>
         <source>Warnung</source>
         <translation>Waarschuwing</translation>
     </message>
@@ -2289,7 +2310,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>Wilt u toch doorgaan met programmeren?</translation>
     </message>
     <message>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+1"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-34"/>
         <source>Ihr Projekt enthält ungespeicherte Änderungen.</source>
         <translation>Uw project bevat niet-opgeslagen wijzigingen.</translation>
     </message>
@@ -2304,18 +2325,18 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>Wijzigingen negeren</translation>
     </message>
     <message>
-        <location filename="../../qml/app/views/HomeScreenView.qml" line="+143"/>
+        <location filename="../../qml/app/views/HomeScreenView.qml" line="+144"/>
         <source>Jede Auswahl aufheben</source>
         <translation>Selectie opheffen</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-6"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-7"/>
         <location filename="../../qml/app/views/HomeScreenView.qml" line="+0"/>
         <source>Alle auswählen</source>
         <translation>Alles selecteren</translation>
     </message>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="+200"/>
+        <location filename="../../qml/MainWindow.qml" line="+209"/>
         <source>Es gab nichts zu schreiben.</source>
         <translation>Er was niets om te schrijven.</translation>
     </message>
@@ -2330,7 +2351,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>De wijzigingen konden niet worden opgeslagen: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+208"/>
         <source>Druckvorschau</source>
         <translation>Afdrukvoorbeeld</translation>
     </message>
@@ -2340,7 +2361,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>Schrijven</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-166"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-188"/>
         <source>24 h</source>
         <comment>Time format 12h or 24h</comment>
         <translation>24 uur</translation>
@@ -2396,7 +2417,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <location line="+96"/>
         <location line="+10"/>
         <location line="+4"/>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-199"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-201"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+22"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+1"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeTypeBar.qml" line="+1"/>
@@ -2433,17 +2454,12 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>Willekeurig 2</translation>
     </message>
     <message>
-        <location line="-4"/>
-        <source>Beenden Timer</source>
-        <translation>Timer beëindigen</translation>
-    </message>
-    <message>
-        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+141"/>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+185"/>
         <source>%1: %2/%3</source>
         <translation>%1: %2/%3</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-99"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-124"/>
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
@@ -2455,12 +2471,13 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>%1 u</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+66"/>
+        <location line="+10"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+17"/>
         <source>Puls Ein</source>
         <translation>Puls aan</translation>
     </message>
@@ -2524,8 +2541,8 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>Puls uit</translation>
     </message>
     <message>
-        <location line="+159"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-12"/>
+        <location line="+161"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-14"/>
         <source>Ausschneiden</source>
         <translation>Knippen</translation>
     </message>
@@ -2533,7 +2550,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="-17"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+10"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="-20"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-6"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-7"/>
         <source>Kopieren</source>
         <translation>Kopiëren</translation>
     </message>
@@ -2541,7 +2558,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <location line="+7"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+9"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+7"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+12"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+14"/>
         <source>Einfügen</source>
         <translation>Plakken</translation>
     </message>
@@ -2552,7 +2569,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>Bewerken</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableSwitchControl.qml" line="+30"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableSwitchControl.qml" line="+33"/>
         <source>EIN</source>
         <translation>AAN</translation>
     </message>
@@ -2620,22 +2637,22 @@ Sommige gegevens zijn niet overgedragen.</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+44"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-176"/>
         <source>Uhrzeit</source>
         <translation>Tijdstip</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+2"/>
-        <location line="+18"/>
+        <location line="+24"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+2"/>
         <source>Wochentag</source>
         <translation>Weekdag</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-30"/>
-        <location line="+96"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-34"/>
+        <location line="+257"/>
         <source>Typ</source>
         <translation>Soort</translation>
     </message>
@@ -2710,13 +2727,14 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>Pauze (uu:mm:ss)</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-335"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-230"/>
+        <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="+11"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-345"/>
         <source>Endlos</source>
         <translation>Eindeloos</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="+36"/>
         <source>Start und Ende müssen unterschiedlich sein</source>
         <translation>Begin en einde moeten verschillend zijn</translation>
     </message>
@@ -2732,14 +2750,16 @@ Sommige gegevens zijn niet overgedragen.</translation>
     </message>
     <message>
         <location line="+8"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-16"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+79"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+338"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+350"/>
         <source>Dauer</source>
         <translation>Duur</translation>
     </message>
     <message>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+4"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+10"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-71"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-235"/>
         <source>Pause</source>
         <translation>Pauze</translation>
     </message>
@@ -2750,7 +2770,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="-123"/>
-        <location filename="../../app/report/projectdocumentastro.cpp" line="+10"/>
+        <location filename="../../app/report/projectdocumentastro.cpp" line="+11"/>
         <source>Name</source>
         <translation>Naam</translation>
     </message>
@@ -2770,8 +2790,8 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>Resetten</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-160"/>
-        <location line="+91"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+40"/>
+        <location line="+108"/>
         <source>Funktion</source>
         <translation>Functie</translation>
     </message>
@@ -2783,7 +2803,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
     </message>
     <message>
         <location line="+76"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+138"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+83"/>
         <source>Start</source>
         <translation>Begin</translation>
     </message>
@@ -2800,12 +2820,12 @@ Sommige gegevens zijn niet overgedragen.</translation>
     <message>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="-2"/>
         <location line="+1"/>
-        <location line="+79"/>
+        <location line="+82"/>
         <source>Stunde</source>
         <translation>Uur</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-82"/>
         <source>Woche</source>
         <translation>Week</translation>
     </message>
@@ -2820,64 +2840,64 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>Leeg</translation>
     </message>
     <message>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="-48"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="-51"/>
         <source>Januar</source>
-        <translation>Januari</translation>
+        <translation>januari</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Februar</source>
-        <translation>Februari</translation>
+        <translation>februari</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>März</source>
-        <translation>Maart</translation>
+        <translation>maart</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>April</source>
-        <translation>April</translation>
+        <translation>april</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mai</source>
-        <translation>Mei</translation>
+        <translation>mei</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Juni</source>
-        <translation>Juni</translation>
+        <translation>juni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Juli</source>
-        <translation>Juli</translation>
+        <translation>juli</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>August</source>
-        <translation>Augustus</translation>
+        <translation>augustus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>September</source>
-        <translation>September</translation>
+        <translation>september</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Oktober</source>
-        <translation>Oktober</translation>
+        <translation>oktober</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>November</source>
-        <translation>November</translation>
+        <translation>november</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dezember</source>
-        <translation>December</translation>
+        <translation>december</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroSettingsView.qml" line="-135"/>
@@ -2896,16 +2916,31 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>Informatie</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-39"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-44"/>
         <source>Das E-Mail-Programm konnte nicht geöffnet werden.</source>
         <translation>Het e-mailprogramma kon niet worden geopend.</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-4"/>
+        <source>Timer beenden</source>
+        <translation>Timer beëindigen</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-5"/>
+        <source>%1 %2 %3%4</source>
+        <translation>%1 %2 %3%4</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+5"/>
+        <source>Drucken</source>
+        <translation>Afdrukken</translation>
     </message>
 </context>
 <context>
     <name>Global</name>
     <message>
         <location filename="../../qml/main.qml" line="+9"/>
-        <location filename="../../libs/core/src/languageservice.cpp" line="+77"/>
+        <location filename="../../libs/core/src/languageservice.cpp" line="+78"/>
         <source>LANGUAGE_NAME</source>
         <translation>Nederlands</translation>
     </message>
@@ -3088,7 +3123,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>UTC +12 u</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-245"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-260"/>
         <source>%1 Code(s) wurden entfernt!</source>
         <translation>
             <numerusform>%1 code is verwijderd!</numerusform>
@@ -3096,7 +3131,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
         </translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+47"/>
         <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-43"/>
         <source>Sprache</source>
         <translation>Taal</translation>
@@ -3142,12 +3177,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>Foutopsporingsmodus</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>Demo-Modus</source>
-        <translation>Demomodus</translation>
-    </message>
-    <message>
-        <location line="+28"/>
+        <location line="+56"/>
         <source>Software-Update Adresse</source>
         <translation>Adres voor software-updates</translation>
     </message>
@@ -3160,6 +3190,11 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <location filename="../../qml/app/views/GlobalSettingsView.qml" line="+20"/>
         <source>Einstellungen</source>
         <translation>Instellingen</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-57"/>
+        <source>Demomodus</source>
+        <translation>Demonstratiemodus</translation>
     </message>
 </context>
 <context>
@@ -3176,11 +3211,6 @@ Sommige gegevens zijn niet overgedragen.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
-        <translation>Ten opzichte van Pasen</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Relativ zu CNY</source>
         <translation>Ten opzichte van Chinees Nieuwjaar</translation>
     </message>
@@ -3290,6 +3320,11 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <source>Name</source>
         <translation>Naam</translation>
     </message>
+    <message>
+        <location filename="../../qml/app/holidays/HolidayEdition.qml" line="-225"/>
+        <source>Relativ zu Ostern</source>
+        <translation>Ten opzichte van Pasen</translation>
+    </message>
 </context>
 <context>
     <name>Home</name>
@@ -3370,13 +3405,13 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>Geheugenplaatsen</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-349"/>
-        <location line="+279"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-359"/>
+        <location line="+126"/>
         <source>Impuls</source>
         <translation>Puls</translation>
     </message>
     <message>
-        <location line="-277"/>
+        <location line="-124"/>
         <source>Zyklus</source>
         <translation>Cyclus</translation>
     </message>
@@ -3384,7 +3419,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
 <context>
     <name>Legal</name>
     <message>
-        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="+140"/>
+        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="+162"/>
         <location filename="../../qml/app/popups/TermsAndConditionsPopup.qml" line="-18"/>
         <source>Geschäftsbedingungen</source>
         <translation>Algemene voorwaarden</translation>
@@ -3431,19 +3466,19 @@ Sommige gegevens zijn niet overgedragen.</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+169"/>
-        <location line="+55"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+215"/>
+        <location line="+41"/>
         <source>Luxwerte</source>
         <translation>Luxwaarden</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-39"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-27"/>
         <source>Verzögerungszeit</source>
         <translation>Vertragingstijd</translation>
     </message>
     <message>
-        <location filename="../../qml/app/light/LuxValuesSetting.qml" line="+60"/>
+        <location filename="../../qml/app/light/LuxValuesSetting.qml" line="+63"/>
         <source>Kopieren an allen Tagen</source>
         <translation>Naar alle dagen kopiëren</translation>
     </message>
@@ -3461,7 +3496,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
 <context>
     <name>MainController</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="+418"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+437"/>
         <source>Open File</source>
         <translation>Bestand openen</translation>
     </message>
@@ -3484,122 +3519,22 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>&amp;Nieuw project</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>&amp;Öffnen</source>
-        <translation>&amp;Openen...</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+12"/>
         <source>&amp;Speichern</source>
         <translation>Op&amp;slaan</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>&amp;Speichern unter</source>
-        <translation>Opslaan &amp;als...</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>TARVINO rix2/rix3 lesen</source>
-        <translation>TARVINO rix2/rix3 lezen</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Programm TARVINO rix2/rix3</source>
-        <translation>Programma TARVINO rix2/rix3</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Direkte Befehle</source>
-        <translation>Directe opdrachten</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Senden per E-Mail</source>
-        <translation>Verzenden per e-mail</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Drucken</source>
-        <translation>Afdrukken</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Druckvorschau</source>
-        <translation>Afdrukvoorbeeld</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+50"/>
         <source>&amp;Ende</source>
-        <translation>&amp;Afsluiten</translation>
+        <translation>A&amp;fsluiten</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>Bearbeiten</source>
-        <translation>Bewerken</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Rückgängig</source>
-        <translation>Ongedaan maken</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Wiederherstellen</source>
-        <translation>Opnieuw</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Ausschneiden</source>
-        <translation>Knippen</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Kopieren</source>
-        <translation>Kopiëren</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Einfügen</source>
-        <translation>Plakken</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Alles markieren</source>
-        <translation>Alles markeren</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Löschen</source>
-        <translation>Verwijderen</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Sortieren...</source>
-        <translation>Sorteren...</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Optimieren</source>
-        <translation>Optimaliseren</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+74"/>
         <source>&amp;Projekteinstellungen...</source>
         <translation>&amp;Projectinstellingen...</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Einstellungen</source>
-        <translation>Instellingen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Sprache erstellen TARVINO rix2/rix3</source>
-        <translation>Taal maken TARVINO rix2/rix3</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+15"/>
         <source>&amp;Feiertag</source>
         <translation>&amp;Feestdag</translation>
     </message>
@@ -3610,13 +3545,9 @@ Sommige gegevens zijn niet overgedragen.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Hilfe</source>
-        <translation>Hulp</translation>
-    </message>
-    <message>
         <location line="+2"/>
         <source>&amp;Hilfe</source>
-        <translation>&amp;Hulp</translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3629,10 +3560,119 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>&amp;Zorvik AG</translation>
     </message>
     <message>
-        <location line="-48"/>
-        <location filename="../../app/report/projectdocument.cpp" line="-32"/>
+        <location filename="../../app/report/projectdocument.cpp" line="-31"/>
         <source>Projekt</source>
         <translation>Project</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/menus/DesktopMenu.qml" line="-166"/>
+        <source>Ö&amp;ffnen</source>
+        <translation>&amp;Openen...</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Speichern &amp;unter</source>
+        <translation>Opslaan &amp;als...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>TARVINO rix2/rix3 &amp;lesen</source>
+        <translation>TARVINO rix2/rix3 &amp;lezen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Programm TARVINO rix2/rix3</source>
+        <translation>TARVINO rix2/rix3 &amp;programmeren</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Direkte &amp;Befehle</source>
+        <translation>Di&amp;recte opdrachten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>E&amp;xportieren</source>
+        <translation>&amp;Exporteren</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Senden per E-&amp;Mail</source>
+        <translation>Verzenden per e-&amp;mail</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Drucken</source>
+        <translation>Af&amp;drukken</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Druck&amp;vorschau</source>
+        <translation>Afdruk&amp;voorbeeld</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>&amp;Bearbeiten</source>
+        <translation>Be&amp;werken</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Rückgängig</source>
+        <translation>&amp;Ongedaan maken</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Wieder&amp;herstellen</source>
+        <translation>Opn&amp;ieuw</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Ausschneiden</source>
+        <translation>K&amp;nippen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Kopieren</source>
+        <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Einfügen</source>
+        <translation>&amp;Plakken</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Alles &amp;markieren</source>
+        <translation>Alles &amp;selecteren</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Löschen</source>
+        <translation>&amp;Verwijderen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Projekt</source>
+        <translation>&amp;Project</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Sortieren...</source>
+        <translation>&amp;Sorteren...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Optimieren</source>
+        <translation>&amp;Optimaliseren</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Einstellungen</source>
+        <translation>&amp;Instellingen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Sprache erstellen TARVINO rix2/rix3</source>
+        <translation>&amp;Taal maken TARVINO rix2/rix3</translation>
     </message>
 </context>
 <context>
@@ -3651,7 +3691,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
     </message>
     <message>
         <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-13"/>
-        <location filename="../../qml/app/projects/ProjectCreationItem.qml" line="+68"/>
+        <location filename="../../qml/app/projects/ProjectCreationItem.qml" line="+73"/>
         <source>Gerätetyp</source>
         <translation>Apparaattype</translation>
     </message>
@@ -3666,7 +3706,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>Model</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+41"/>
         <source>Projektname</source>
         <translation>Projectnaam</translation>
     </message>
@@ -3709,9 +3749,22 @@ Sommige gegevens zijn niet overgedragen.</translation>
     </message>
 </context>
 <context>
+    <name>Product Links</name>
+    <message>
+        <location filename="../../qml/app/projects/ProjectCreationItem.qml" line="-25"/>
+        <source>Produktseite</source>
+        <translation>Productpagina</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Bedienungsanleitung</source>
+        <translation>Gebruiksaanwijzing</translation>
+    </message>
+</context>
+<context>
     <name>Program settings</name>
     <message>
-        <location line="+97"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+97"/>
         <location filename="../../app/settings/sowirulesetting.cpp" line="+12"/>
         <source>Kein So/Wi</source>
         <translation>Geen zomer/winter</translation>
@@ -3766,12 +3819,12 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>Vrije regel</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+16"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+19"/>
         <source>Ferien</source>
         <translation>Vakantie</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+16"/>
         <source>Betriebsstunden</source>
         <translation>Bedrijfsuren</translation>
     </message>
@@ -3843,7 +3896,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
     </message>
     <message>
         <location line="-120"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+16"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+15"/>
         <source>Nach 1 Minute aus</source>
         <comment>LCD state</comment>
         <translation>Na 1 minuut uit</translation>
@@ -3857,7 +3910,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="-81"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="-80"/>
         <source>Standard</source>
         <comment>Easter rule</comment>
         <translation>Normaal</translation>
@@ -3947,13 +4000,13 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <location line="+5"/>
         <source>Nicht nachschaltbar</source>
         <comment>Staircase light</comment>
-        <translation>Niet nastelbaar</translation>
+        <translation>Niet herstartbaar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nachschaltbar</source>
         <comment>Staircase light</comment>
-        <translation>Nastelbaar</translation>
+        <translation>Herstartbaar</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -4003,13 +4056,13 @@ Sommige gegevens zijn niet overgedragen.</translation>
     <message>
         <location filename="../../qml/app/settings/ChannelSettings.qml" line="-137"/>
         <location line="+41"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+112"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+111"/>
         <source>Signalisierung auf</source>
         <translation>Signalering op</translation>
     </message>
     <message>
         <location line="-27"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="-45"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="-44"/>
         <source>Betriebsstundenzähler Serviceintervall</source>
         <translation>Bedrijfsurenteller service-interval</translation>
     </message>
@@ -4055,20 +4108,20 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>Speciaal programma</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+68"/>
         <source>Inaktiv</source>
         <translation>Inactief</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="-73"/>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="-95"/>
         <location filename="../../app/switchprogram/channeloverviewmodel.cpp" line="-8"/>
         <source>Signalisierung</source>
         <translation>Signalering</translation>
     </message>
     <message>
-        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="-108"/>
+        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="-113"/>
         <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="+44"/>
-        <location filename="../../qml/app/settings/ResetSettings.qml" line="-15"/>
+        <location filename="../../qml/app/settings/ResetSettings.qml" line="-19"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-11"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="-69"/>
         <location filename="../../app/report/yearlyastrodocument.cpp" line="+36"/>
@@ -4087,7 +4140,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>Uitbreidingsmodule</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+31"/>
         <source>Kanalfunktion</source>
         <translation>Kanaalfunctie</translation>
     </message>
@@ -4155,74 +4208,77 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>Tijd/datum</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <location filename="../../qml/app/settings/ResetDateSettings.qml" line="+10"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+1"/>
         <source>Zeitformat</source>
         <translation>Tijdnotatie</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <location filename="../../qml/app/settings/ResetDateSettings.qml" line="-22"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+2"/>
         <source>Datumsformat</source>
         <translation>Datumnotatie</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+2"/>
         <source>Erster Tag der Woche</source>
         <translation>Eerste dag van de week</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Zeitzone</source>
         <translation>Tijdzone</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/HolidaySettings.qml" line="+118"/>
+        <location filename="../../qml/app/settings/HolidaySettings.qml" line="+115"/>
         <source>Status</source>
         <comment>Holiday status</comment>
         <translation>Toestand</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+51"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-2"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+54"/>
         <source>Beginn</source>
         <translation>Begin</translation>
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+91"/>
-        <location line="+67"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+5"/>
+        <location line="+4"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-106"/>
+        <location line="+231"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+1"/>
         <source>Ende</source>
         <translation>Einde</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/OptionSettings.qml" line="+11"/>
+        <location filename="../../qml/app/settings/OptionSettings.qml" line="+8"/>
         <source>Kanalkombination</source>
         <translation>Kanaalcombinatie</translation>
     </message>
     <message>
         <location line="+33"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+29"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+26"/>
         <source>LCD-Beleuchtung</source>
         <translation>LCD-verlichting</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="-139"/>
         <location filename="../../qml/app/astro/OwnAstroTableRows.qml" line="-16"/>
-        <location filename="../../app/report/projectdocumentastro.cpp" line="-3"/>
+        <location filename="../../app/report/projectdocumentastro.cpp" line="-4"/>
         <source>Eigene Astro Tabelle</source>
         <translation>Eigen astrotabel</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-105"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-118"/>
         <location filename="../../qml/app/settings/SoWiAutomaticFill.qml" line="+50"/>
         <location filename="../../qml/app/settings/SoWiSettingsPhone.qml" line="+7"/>
         <location filename="../../qml/app/settings/SoWiSettingsTablet.qml" line="+6"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-317"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-328"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="-49"/>
         <source>Fixes Datum</source>
         <translation>Vaste datum</translation>
@@ -4315,18 +4371,30 @@ Sommige gegevens zijn niet overgedragen.</translation>
 <context>
     <name>ProgramView</name>
     <message>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+56"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+91"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+61"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+139"/>
         <source>Standardprogramm</source>
         <translation>Standaardprogramma</translation>
     </message>
     <message>
         <location filename="../../qml/app/extraprograms/SonderProgram23Header.qml" line="+6"/>
         <location filename="../../qml/app/popups/ExtraProgramWarningPopup.qml" line="-9"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+2"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+103"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+9"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+108"/>
         <source>Sonderprogramm %1</source>
         <translation>Speciaal programma %1</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="-20"/>
+        <location line="+36"/>
+        <source>Schaltungen</source>
+        <translation>Schakeltijden</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+84"/>
+        <source>Datumsbereich</source>
+        <translation>Datumbereiken</translation>
     </message>
 </context>
 <context>
@@ -4352,7 +4420,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>Bewerken</translation>
     </message>
     <message>
-        <location filename="../../qml/app/views/HomeScreenView.qml" line="-201"/>
+        <location filename="../../qml/app/views/HomeScreenView.qml" line="-202"/>
         <source>Alle Projekte löschen</source>
         <translation>Alle projecten verwijderen</translation>
     </message>
@@ -4388,7 +4456,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
         </translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+199"/>
         <source>Möchten Sie das Projekt &quot;%1&quot; importieren?</source>
         <translation>Wilt u het project &quot;%1&quot; importeren?</translation>
     </message>
@@ -4396,7 +4464,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
 <context>
     <name>Project Metadata</name>
     <message>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="-9"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="-10"/>
         <source>Kanal</source>
         <translation>Kanaal</translation>
     </message>
@@ -4488,7 +4556,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+58"/>
+        <location filename="../../app/report/printservice.cpp" line="+60"/>
         <source>Page %1 of %2</source>
         <translation>Pagina %1 van %2</translation>
     </message>
@@ -4599,7 +4667,7 @@ Verbindingscode: %3</translation>
     <message>
         <location line="+7"/>
         <source>Datum/Uhrzeit-Synchronisation</source>
-        <translation>Datum/tijd-synchronisatie</translation>
+        <translation>Datum-/tijdsynchronisatie</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4667,6 +4735,7 @@ Verbindingscode: %3</translation>
         <translation>Zoeken</translation>
     </message>
     <message numerus="yes">
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+33"/>
         <location filename="../../qml/MainWindow.qml" line="+52"/>
         <source>Ihr Projekt überschreitet die Speicherplätze des Zielgeräts (%1 / %2)</source>
         <translation>
@@ -4741,20 +4810,8 @@ Verbindingscode: %3</translation>
         <translation>Tarvino rix2/3 lijkt in een foutstatus te zijn.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
-        <translation>De led kon niet worden uitgeschakeld.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
-        <translation>De led kon niet worden ingeschakeld.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
+        <location line="+3"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+3"/>
         <source>Der Port konnte nicht geschlossen werden.</source>
         <translation>De poort kon niet worden gesloten.</translation>
     </message>
@@ -4828,19 +4885,31 @@ Verbindingscode: %3</translation>
         <translation>Seriële overdracht</translation>
     </message>
     <message>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+59"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+48"/>
         <source>Programm von serieller Schnittstelle lesen</source>
         <translation>Programma via seriële poort lezen</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Projekt kann nicht exportiert werden mit Fehler</source>
         <translation>Project kan niet worden geëxporteerd, fout</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Programm seriell schreiben</source>
         <translation>Programma via seriële poort schrijven</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-62"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-19"/>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
+        <translation>De led kon niet worden uitgeschakeld.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
+        <source>LED konnte nicht eingeschaltet werden.</source>
+        <translation>De led kon niet worden ingeschakeld.</translation>
     </message>
 </context>
 <context>
@@ -4885,7 +4954,7 @@ Verbindingscode: %3</translation>
 <context>
     <name>SoftwareInfo</name>
     <message>
-        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="-126"/>
+        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="-148"/>
         <source>Schweiz</source>
         <translation>Zwitserland</translation>
     </message>
@@ -4915,7 +4984,7 @@ Verbindingscode: %3</translation>
         <translation>Datum</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+53"/>
         <source>Adresse</source>
         <translation>Adres</translation>
     </message>
@@ -4940,17 +5009,12 @@ Verbindingscode: %3</translation>
         <translation>Licenties</translation>
     </message>
     <message>
-        <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
-        <translation>De volgende Qt-modules en externe bibliotheken zijn gebruikt:</translation>
-    </message>
-    <message>
         <location filename="../../qml/app/views/SoftwareInfoView.qml" line="+14"/>
         <source>Software-Info</source>
         <translation>Software-info</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-213"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>
@@ -4958,6 +5022,11 @@ Verbindingscode: %3</translation>
         <location line="+1"/>
         <source>Zorvik AG</source>
         <translation>Zorvik AG</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/views/LicenseView.qml" line="+36"/>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
+        <translation>De volgende Qt-modules en externe bibliotheken zijn gebruikt:</translation>
     </message>
 </context>
 <context>
@@ -5014,28 +5083,29 @@ Verbindingscode: %3</translation>
     <message>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableDelegate.qml" line="+1"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+5"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-224"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-277"/>
         <source>Schaltzeit</source>
         <translation>Schakeltijd</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-3"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableDelegate.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+2"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+20"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+14"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="-5"/>
         <source>Impuls</source>
         <translation>Puls</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableDelegate.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+2"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+1"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+0"/>
         <source>Zyklus</source>
         <translation>Cyclus</translation>
     </message>
     <message>
-        <location line="+90"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-3"/>
+        <location line="+95"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-2"/>
         <source>Start</source>
         <translation>Begin</translation>
     </message>
@@ -5060,21 +5130,21 @@ Verbindingscode: %3</translation>
         <translation>Nieuw</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-4"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+254"/>
-        <location line="+95"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-3"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+102"/>
+        <location line="+257"/>
         <source>Nr.</source>
         <translation>Nr.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Typ</source>
         <translation>Soort</translation>
     </message>
     <message>
         <location filename="../../qml/app/settings/SortSwitchTimeView.qml" line="-34"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+1"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-94"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-255"/>
         <source>Status</source>
         <translation>Toestand</translation>
     </message>
@@ -5089,12 +5159,12 @@ Verbindingscode: %3</translation>
         <translation>Weekdag</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Hinweis / Fehler</source>
         <translation>Opmerking / fout</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+58"/>
         <source>Auswahl löschen</source>
         <translation>Selectie verwijderen</translation>
     </message>
@@ -5153,7 +5223,7 @@ uu:mm:ss</translation>
 <context>
     <name>Update</name>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="-96"/>
+        <location filename="../../qml/MainWindow.qml" line="-103"/>
         <source>Software aktualisieren</source>
         <translation>Software bijwerken</translation>
     </message>
@@ -5171,7 +5241,7 @@ uu:mm:ss</translation>
 <context>
     <name>Week rules</name>
     <message>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-170"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-19"/>
         <source>Erster</source>
         <translation>Eerste</translation>
     </message>
@@ -5264,7 +5334,7 @@ uu:mm:ss</translation>
 <context>
     <name>Windows</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="-170"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="-189"/>
         <source>TARVINO rix2/rix3-Datei speichern</source>
         <translation>TARVINO rix2/rix3-bestand opslaan</translation>
     </message>
@@ -5274,14 +5344,13 @@ uu:mm:ss</translation>
         <translation>TARVINO rix2/rix3-bestand (*.ot2)</translation>
     </message>
     <message>
-        <location filename="../../qml/app/menus/DesktopMenu.qml" line="-84"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-60"/>
-        <location filename="../../app/shell/maincontroller.cpp" line="+44"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+50"/>
         <source>Exportieren</source>
         <translation>Exporteren</translation>
     </message>
     <message>
-        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+1"/>
+        <location line="+1"/>
         <location filename="../../app/shell/maincontroller.cpp" line="+1"/>
         <source>CSV UTF-8 (kommagetrennt) (*.csv)</source>
         <translation>CSV UTF-8 (door komma&apos;s gescheiden) (*.csv)</translation>

@@ -5,13 +5,13 @@
     <name>Astro</name>
     <message>
         <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="+143"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+336"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+172"/>
         <source>Startzeitpunkt</source>
         <translation>Czas rozpoczęcia</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+1"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+0"/>
         <source>Dauer bis</source>
         <translation>Czas trwania do</translation>
     </message>
@@ -75,7 +75,7 @@
         <translation>Strefa czasowa</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Ausschaltzeit</source>
         <translation>Czas wyłączenia</translation>
     </message>
@@ -109,28 +109,29 @@
         <translation>UTC %1 godz.</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/DateTimeSettings.qml" line="+53"/>
+        <location filename="../../qml/app/settings/DateTimeSettings.qml" line="+54"/>
         <source>Osterregel</source>
         <translation>Reguła Wielkanocy</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroSettingsProvider.qml" line="-16"/>
         <location filename="../../qml/app/settings/SettingsProvider.qml" line="+171"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-106"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+95"/>
         <source>Astro inaktiv</source>
         <translation>Astro nieaktywne</translation>
     </message>
     <message>
-        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+19"/>
-        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+176"/>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="-19"/>
+        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+20"/>
+        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+182"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="-32"/>
+        <location line="+11"/>
         <source>Astrotabelle</source>
         <translation>Tabela astronomiczna</translation>
     </message>
     <message>
         <location line="+57"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+9"/>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="+16"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="+17"/>
         <source>Sonnenaufgang</source>
         <translation>Wschód słońca</translation>
     </message>
@@ -153,8 +154,8 @@
         <location line="+2"/>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+4"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+0"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-20"/>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="+0"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-19"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="+1"/>
         <source>Sonnenuntergang</source>
         <translation>Zachód słońca</translation>
     </message>
@@ -183,7 +184,7 @@
     <message>
         <location line="+9"/>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+71"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+3"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+2"/>
         <source>Astrozeitpunkt</source>
         <translation>Moment astronomiczny</translation>
     </message>
@@ -214,7 +215,7 @@
         <translation>Wył. o zachodzie słońca + wł. o wschodzie słońca</translation>
     </message>
     <message>
-        <location filename="../../qml/app/astro/AstroModeRow.qml" line="+53"/>
+        <location filename="../../qml/app/astro/AstroModeRow.qml" line="+54"/>
         <location filename="../../qml/app/astro/AstroSettingsProvider.qml" line="+2"/>
         <location line="+1"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+2"/>
@@ -247,7 +248,7 @@
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-5"/>
         <location line="+6"/>
         <location filename="../../app/report/yearlyastrodocument.cpp" line="-2"/>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>spätestens</source>
         <translation>najpóźniej</translation>
     </message>
@@ -259,7 +260,7 @@
         <location line="+5"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+2"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="-12"/>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="+1"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="+2"/>
         <source>Offset</source>
         <translation>Przesunięcie</translation>
     </message>
@@ -280,13 +281,14 @@
     <message>
         <location line="+14"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+18"/>
-        <location filename="../../app/report/projectdocumentastro.cpp" line="+34"/>
+        <location filename="../../qml/app/settings/ResetSettings.qml" line="+13"/>
+        <location filename="../../app/report/projectdocumentastro.cpp" line="+36"/>
         <source>Koordinaten</source>
         <translation>Współrzędne</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroLocation.qml" line="+66"/>
-        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="+91"/>
+        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="+92"/>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+11"/>
         <location filename="../../qml/app/views/FavoriteLocationRow.qml" line="+45"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+1"/>
@@ -339,7 +341,7 @@
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroLocation.qml" line="+35"/>
-        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="+25"/>
+        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="+26"/>
         <source>Für diesen Ort ist keine Zeitzone bekannt; sie wurde aus dem Längengrad bestimmt.</source>
         <translation>Dla tego miejsca nie jest znana strefa czasowa; określono ją na podstawie długości geograficznej.</translation>
     </message>
@@ -351,6 +353,7 @@
     <message>
         <location filename="../../qml/app/astro/AstroSettingsView.qml" line="-10"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="-9"/>
+        <location filename="../../qml/app/settings/ResetSettings.qml" line="-9"/>
         <location filename="../../app/report/projectdocumentastro.cpp" line="+3"/>
         <source>Länderliste</source>
         <translation>Lista krajów</translation>
@@ -394,7 +397,7 @@
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroLocation.qml" line="-51"/>
-        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="-62"/>
+        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="-63"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+65"/>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+7"/>
         <location filename="../../qml/app/views/FavoriteLocationRow.qml" line="+18"/>
@@ -613,8 +616,8 @@
     <message>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+181"/>
         <location filename="../../qml/app/holidays/HolidayEdition.qml" line="+251"/>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableDelegate.qml" line="+257"/>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+168"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableDelegate.qml" line="+262"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+197"/>
         <source>d</source>
         <translation>d</translation>
     </message>
@@ -678,12 +681,12 @@
 <context>
     <name>Cloud</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+275"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+277"/>
         <source>Cloud-Adresse</source>
         <translation>Adres chmury</translation>
     </message>
     <message>
-        <location filename="../../qml/app/popups/CloudLoginPopup.qml" line="+52"/>
+        <location filename="../../qml/app/popups/CloudLoginPopup.qml" line="+59"/>
         <source>Über die Zorvik Cloud anmelden</source>
         <translation>Zaloguj się przez Zorvik Cloud</translation>
     </message>
@@ -793,13 +796,18 @@
         <source>SN: %1</source>
         <translation>SN: %1</translation>
     </message>
+    <message>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+20"/>
+        <source>Die Cloud ist nur über https erreichbar.</source>
+        <translation>Chmura jest dostępna tylko przez https.</translation>
+    </message>
 </context>
 <context>
     <name>Cny rules</name>
     <message>
         <location filename="../../qml/app/holidays/HolidaySetEdition.qml" line="-38"/>
         <location filename="../../qml/app/switchtimes/datetable/DateRangeProvider.qml" line="-55"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-76"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-124"/>
         <source>Chinesisches Neujahr</source>
         <translation>Chiński Nowy Rok</translation>
     </message>
@@ -829,7 +837,7 @@
 <context>
     <name>Communication</name>
     <message>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-79"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-85"/>
         <source>Welches Übertragungsmedium möchten Sie verwenden?</source>
         <translation>Którego medium transmisji chcesz użyć?</translation>
     </message>
@@ -946,10 +954,10 @@
     <name>DateRangeTable</name>
     <message>
         <location filename="../../qml/app/directcommands/ManuelSection.qml" line="+59"/>
-        <location filename="../../qml/app/settings/ChannelSettings.qml" line="+193"/>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+93"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+175"/>
-        <location line="+95"/>
+        <location filename="../../qml/app/settings/ChannelSettings.qml" line="+190"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+90"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+24"/>
+        <location line="+257"/>
         <source>hh:mm</source>
         <translation>gg:mm</translation>
     </message>
@@ -1055,7 +1063,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-312"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-323"/>
         <source>Osterregel</source>
         <translation>Reguła Wielkanocy</translation>
     </message>
@@ -1089,12 +1097,12 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Nowy</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="-78"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="-80"/>
         <source>Nr.</source>
         <translation>Nr</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Typ</source>
         <translation>Rodzaj</translation>
     </message>
@@ -1104,7 +1112,7 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Początek</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Ende</source>
         <translation>Koniec</translation>
     </message>
@@ -1114,7 +1122,7 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Czas trwania</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Wiederholung</source>
         <translation>Powtarzanie</translation>
     </message>
@@ -1124,7 +1132,7 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Uwaga / błąd</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+58"/>
         <source>Auswahl löschen</source>
         <translation>Usuń zaznaczenie</translation>
     </message>
@@ -1165,7 +1173,7 @@ Niektóre dane nie zostały przesłane.</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroModeRow.qml" line="+25"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+245"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+95"/>
         <source>mm:ss</source>
         <translation>mm:ss</translation>
     </message>
@@ -1340,8 +1348,8 @@ Niektóre dane nie zostały przesłane.</translation>
         <location filename="../../qml/app/popups/ExtraProgramWarningPopup.qml" line="+31"/>
         <location filename="../../qml/app/projectsettings/ChannelsSubTab.qml" line="+81"/>
         <location filename="../../qml/app/settings/ChannelOverview.qml" line="+86"/>
-        <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="+112"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+36"/>
+        <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="+109"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+49"/>
         <location filename="../../qml/app/toolbars/ChannelsToolbar.qml" line="+19"/>
         <location filename="../../app/switchprogram/channeloverviewmodel.cpp" line="+61"/>
         <source>Kanal</source>
@@ -1538,8 +1546,9 @@ Niektóre dane nie zostały przesłane.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-44"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-57"/>
         <location line="+12"/>
+        <location line="+21"/>
         <source>Dauer Ein</source>
         <comment>Channel mode</comment>
         <translation>Ciągłe wł.</translation>
@@ -1552,8 +1561,9 @@ Niektóre dane nie zostały przesłane.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-11"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-32"/>
         <location line="+12"/>
+        <location line="+22"/>
         <source>Dauer Aus</source>
         <comment>Channel mode</comment>
         <translation>Ciągłe wył.</translation>
@@ -1605,7 +1615,7 @@ Niektóre dane nie zostały przesłane.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../app/report/reporttexts.h" line="+81"/>
+        <location filename="../../app/report/reporttexts.h" line="+43"/>
         <source>%1 lx</source>
         <translation>%1 lx</translation>
     </message>
@@ -1625,7 +1635,7 @@ Niektóre dane nie zostały przesłane.</translation>
     <message>
         <location filename="../../qml/app/holidays/HolidaySetEdition.qml" line="-7"/>
         <location filename="../../qml/app/switchtimes/datetable/DateRangeProvider.qml" line="-37"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-230"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-80"/>
         <source>Ostersonntag</source>
         <translation>Niedziela Wielkanocna</translation>
     </message>
@@ -1732,9 +1742,9 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Polecenia bezpośrednie</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+25"/>
         <source>E-Mail</source>
-        <translation>Adres e-mail</translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1747,25 +1757,35 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Podgląd wydruku</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocument.cpp" line="+79"/>
+        <location filename="../../app/report/projectdocument.cpp" line="+82"/>
         <source>Einstellungen Gerät</source>
         <comment>Tab title</comment>
         <translation>Ustawienia urządzenia</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+35"/>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+41"/>
         <source>Programm</source>
         <translation>Program</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="-98"/>
+        <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="-95"/>
         <source>Einstellungen Gerät</source>
         <translation>Ustawienia urządzenia</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+75"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+80"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>Czy na pewno chcesz zoptymalizować program przełączeń?</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/views/ProjectContentView.qml" line="-33"/>
+        <source>Sortieren</source>
+        <translation>Sortuj</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Optimieren</source>
+        <translation>Optymalizuj</translation>
     </message>
 </context>
 <context>
@@ -1790,22 +1810,22 @@ Niektóre dane nie zostały przesłane.</translation>
 <context>
     <name>Export</name>
     <message>
-        <location filename="../../app/report/projectdocument.cpp" line="-12"/>
+        <location filename="../../app/report/projectdocument.cpp" line="-10"/>
         <source>Ersteller</source>
         <translation>Twórca</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Astro</source>
         <translation>Astro</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Kanal %1</source>
         <translation>Kanał %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
         <source>Titel:</source>
         <translation>Tytuł:</translation>
     </message>
@@ -1815,7 +1835,7 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Opis:</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Gerät:</source>
         <translation>Urządzenie:</translation>
     </message>
@@ -1826,13 +1846,13 @@ Niektóre dane nie zostały przesłane.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Name:</source>
         <translation>Nazwa:</translation>
     </message>
     <message>
         <location line="-3"/>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Adresse:</source>
         <translation>Adres:</translation>
     </message>
@@ -1842,33 +1862,33 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Stały</translation>
     </message>
     <message>
-        <location line="+111"/>
-        <location line="+102"/>
+        <location line="+161"/>
+        <location line="+120"/>
         <source>Astroprogramm</source>
         <translation>Program astronomiczny</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-56"/>
         <source>%1 min %2 s</source>
         <translation>%1 min %2 s</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="-102"/>
         <source>Zyklus Impuls</source>
         <translation>Cykl impuls</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+178"/>
         <source>Schaltungen:</source>
         <translation>Przełączenia:</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>Datum Bereich:</source>
         <translation>Zakres dat:</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>R %1d</source>
         <comment>R for repeat, d for days</comment>
         <translation>P %1 d</translation>
@@ -1894,7 +1914,7 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Zwykła</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+42"/>
         <source>Winter ► Sommer</source>
         <translation>Zima ► lato</translation>
     </message>
@@ -1904,7 +1924,7 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Lato ► zima</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+75"/>
         <source>Taster</source>
         <translation>Przycisk</translation>
     </message>
@@ -1951,7 +1971,7 @@ Niektóre dane nie zostały przesłane.</translation>
     </message>
     <message>
         <location filename="../../qml/app/switchtimes/datetable/DateRangeProvider.qml" line="+42"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-334"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-347"/>
         <source>Fixes Datum jedes Jahr</source>
         <translation>Stała data co roku</translation>
     </message>
@@ -1959,8 +1979,8 @@ Niektóre dane nie zostały przesłane.</translation>
         <location filename="../../qml/app/extraprograms/SonderProgram1Header.qml" line="+50"/>
         <location filename="../../qml/app/extraprograms/SonderProgramOnOff.qml" line="+44"/>
         <location filename="../../qml/app/extraprograms/SonderProgramOnOffAstro.qml" line="+50"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+85"/>
-        <location line="+103"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+135"/>
+        <location line="+120"/>
         <source>Schaltprogramm</source>
         <translation>Program przełączeń</translation>
     </message>
@@ -2166,17 +2186,17 @@ Niektóre dane nie zostały przesłane.</translation>
 <context>
     <name>Generic</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-42"/>
-        <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+140"/>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+322"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-61"/>
+        <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+130"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+349"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+104"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+46"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+80"/>
         <location filename="../../qml/app/views/HomeScreenView.qml" line="+89"/>
         <source>Löschen</source>
         <translation>Usuń</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+114"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+51"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+95"/>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+58"/>
@@ -2225,7 +2245,7 @@ Niektóre dane nie zostały przesłane.</translation>
         <location filename="../../qml/app/settings/SortSwitchTimeView.qml" line="-7"/>
         <location filename="../../qml/app/settings/SoWiAutomaticFill.qml" line="-6"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="-7"/>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-44"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-66"/>
         <location filename="../../qml/app/views/ProjectSettingsView.qml" line="-7"/>
         <location filename="../../qml/components/ConfirmPopUp.qml" line="+1"/>
         <location filename="../../qml/components/FilePicker.qml" line="+56"/>
@@ -2273,18 +2293,19 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Błąd</translation>
     </message>
     <message>
-        <location filename="../../qml/app/popups/TripleChoicePopup.qml" line="+15"/>
+        <location filename="../../qml/app/popups/TripleChoicePopup.qml" line="+18"/>
         <source>Bestätigung</source>
         <translation>Potwierdzenie</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/AppToolBar.qml" line="+95"/>
+        <location filename="../../qml/app/toolbars/AppToolBar.qml" line="+109"/>
         <source>Zurück</source>
         <translation>Wstecz</translation>
     </message>
     <message>
         <location filename="../../qml/app/popups/ExtraProgramWarningPopup.qml" line="-3"/>
         <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-4"/>
+        <location line="+35"/>
         <source>Warnung</source>
         <translation>Ostrzeżenie</translation>
     </message>
@@ -2294,7 +2315,7 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Czy mimo to chcesz kontynuować programowanie?</translation>
     </message>
     <message>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+1"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-34"/>
         <source>Ihr Projekt enthält ungespeicherte Änderungen.</source>
         <translation>Projekt zawiera niezapisane zmiany.</translation>
     </message>
@@ -2309,18 +2330,18 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Odrzuć zmiany</translation>
     </message>
     <message>
-        <location filename="../../qml/app/views/HomeScreenView.qml" line="+143"/>
+        <location filename="../../qml/app/views/HomeScreenView.qml" line="+144"/>
         <source>Jede Auswahl aufheben</source>
         <translation>Odznacz wszystko</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-6"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-7"/>
         <location filename="../../qml/app/views/HomeScreenView.qml" line="+0"/>
         <source>Alle auswählen</source>
         <translation>Zaznacz wszystko</translation>
     </message>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="+200"/>
+        <location filename="../../qml/MainWindow.qml" line="+209"/>
         <source>Es gab nichts zu schreiben.</source>
         <translation>Nie było nic do zapisania.</translation>
     </message>
@@ -2335,7 +2356,7 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Nie udało się zapisać zmian: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+208"/>
         <source>Druckvorschau</source>
         <translation>Podgląd wydruku</translation>
     </message>
@@ -2345,7 +2366,7 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Zapisz</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-166"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-188"/>
         <source>24 h</source>
         <comment>Time format 12h or 24h</comment>
         <translation>24 godziny</translation>
@@ -2401,7 +2422,7 @@ Niektóre dane nie zostały przesłane.</translation>
         <location line="+96"/>
         <location line="+10"/>
         <location line="+4"/>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-199"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-201"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+22"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+1"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeTypeBar.qml" line="+1"/>
@@ -2438,17 +2459,12 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Losowo 2</translation>
     </message>
     <message>
-        <location line="-4"/>
-        <source>Beenden Timer</source>
-        <translation>Zakończ minutnik</translation>
-    </message>
-    <message>
-        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+141"/>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+185"/>
         <source>%1: %2/%3</source>
         <translation>%1: %2/%3</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-99"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-124"/>
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
@@ -2460,12 +2476,13 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>%1 godz.</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+66"/>
+        <location line="+10"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+17"/>
         <source>Puls Ein</source>
         <translation>Impuls wł.</translation>
     </message>
@@ -2529,8 +2546,8 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Impuls wył.</translation>
     </message>
     <message>
-        <location line="+159"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-12"/>
+        <location line="+161"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-14"/>
         <source>Ausschneiden</source>
         <translation>Wytnij</translation>
     </message>
@@ -2538,7 +2555,7 @@ Niektóre dane nie zostały przesłane.</translation>
         <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="-17"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+10"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="-20"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-6"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-7"/>
         <source>Kopieren</source>
         <translation>Kopiuj</translation>
     </message>
@@ -2546,7 +2563,7 @@ Niektóre dane nie zostały przesłane.</translation>
         <location line="+7"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+9"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+7"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+12"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+14"/>
         <source>Einfügen</source>
         <translation>Wklej</translation>
     </message>
@@ -2557,7 +2574,7 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Edytuj</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableSwitchControl.qml" line="+30"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableSwitchControl.qml" line="+33"/>
         <source>EIN</source>
         <translation>WŁ.</translation>
     </message>
@@ -2625,22 +2642,22 @@ Niektóre dane nie zostały przesłane.</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+44"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-176"/>
         <source>Uhrzeit</source>
         <translation>Godzina</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+2"/>
-        <location line="+18"/>
+        <location line="+24"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+2"/>
         <source>Wochentag</source>
         <translation>Dzień tygodnia</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-30"/>
-        <location line="+96"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-34"/>
+        <location line="+257"/>
         <source>Typ</source>
         <translation>Rodzaj</translation>
     </message>
@@ -2715,13 +2732,14 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Przerwa (gg:mm:ss)</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-335"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-230"/>
+        <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="+11"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-345"/>
         <source>Endlos</source>
         <translation>Bez końca</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="+36"/>
         <source>Start und Ende müssen unterschiedlich sein</source>
         <translation>Początek i koniec muszą być różne</translation>
     </message>
@@ -2737,14 +2755,16 @@ Niektóre dane nie zostały przesłane.</translation>
     </message>
     <message>
         <location line="+8"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-16"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+79"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+338"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+350"/>
         <source>Dauer</source>
         <translation>Czas trwania</translation>
     </message>
     <message>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+4"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+10"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-71"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-235"/>
         <source>Pause</source>
         <translation>Przerwa</translation>
     </message>
@@ -2755,7 +2775,7 @@ Niektóre dane nie zostały przesłane.</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="-123"/>
-        <location filename="../../app/report/projectdocumentastro.cpp" line="+10"/>
+        <location filename="../../app/report/projectdocumentastro.cpp" line="+11"/>
         <source>Name</source>
         <translation>Nazwa</translation>
     </message>
@@ -2775,8 +2795,8 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Resetuj</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-160"/>
-        <location line="+91"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+40"/>
+        <location line="+108"/>
         <source>Funktion</source>
         <translation>Funkcja</translation>
     </message>
@@ -2788,7 +2808,7 @@ Niektóre dane nie zostały przesłane.</translation>
     </message>
     <message>
         <location line="+76"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+138"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+83"/>
         <source>Start</source>
         <translation>Początek</translation>
     </message>
@@ -2805,12 +2825,12 @@ Niektóre dane nie zostały przesłane.</translation>
     <message>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="-2"/>
         <location line="+1"/>
-        <location line="+79"/>
+        <location line="+82"/>
         <source>Stunde</source>
         <translation>Godzina</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-82"/>
         <source>Woche</source>
         <translation>Tydzień</translation>
     </message>
@@ -2825,7 +2845,7 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Pusty</translation>
     </message>
     <message>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="-48"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="-51"/>
         <source>Januar</source>
         <translation>Styczeń</translation>
     </message>
@@ -2901,16 +2921,31 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Informacja</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-39"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-44"/>
         <source>Das E-Mail-Programm konnte nicht geöffnet werden.</source>
         <translation>Nie udało się otworzyć programu pocztowego.</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-4"/>
+        <source>Timer beenden</source>
+        <translation>Zakończ minutnik</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-5"/>
+        <source>%1 %2 %3%4</source>
+        <translation>%1 %2 %3%4</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+5"/>
+        <source>Drucken</source>
+        <translation>Drukuj</translation>
     </message>
 </context>
 <context>
     <name>Global</name>
     <message>
         <location filename="../../qml/main.qml" line="+9"/>
-        <location filename="../../libs/core/src/languageservice.cpp" line="+77"/>
+        <location filename="../../libs/core/src/languageservice.cpp" line="+78"/>
         <source>LANGUAGE_NAME</source>
         <translation>Polski</translation>
     </message>
@@ -3093,7 +3128,7 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>UTC +12 godz.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-245"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-260"/>
         <source>%1 Code(s) wurden entfernt!</source>
         <translation>
             <numerusform>Usunięto %1 kod!</numerusform>
@@ -3102,7 +3137,7 @@ Niektóre dane nie zostały przesłane.</translation>
         </translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+47"/>
         <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-43"/>
         <source>Sprache</source>
         <translation>Język</translation>
@@ -3148,12 +3183,7 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Tryb debugowania</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>Demo-Modus</source>
-        <translation>Tryb demonstracyjny</translation>
-    </message>
-    <message>
-        <location line="+28"/>
+        <location line="+56"/>
         <source>Software-Update Adresse</source>
         <translation>Adres aktualizacji oprogramowania</translation>
     </message>
@@ -3166,6 +3196,11 @@ Niektóre dane nie zostały przesłane.</translation>
         <location filename="../../qml/app/views/GlobalSettingsView.qml" line="+20"/>
         <source>Einstellungen</source>
         <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-57"/>
+        <source>Demomodus</source>
+        <translation>Tryb demonstracyjny</translation>
     </message>
 </context>
 <context>
@@ -3182,11 +3217,6 @@ Niektóre dane nie zostały przesłane.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
-        <translation>Względem Wielkanocy</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Relativ zu CNY</source>
         <translation>Względem Chińskiego Nowego Roku</translation>
     </message>
@@ -3296,6 +3326,11 @@ Niektóre dane nie zostały przesłane.</translation>
         <source>Name</source>
         <translation>Nazwa</translation>
     </message>
+    <message>
+        <location filename="../../qml/app/holidays/HolidayEdition.qml" line="-225"/>
+        <source>Relativ zu Ostern</source>
+        <translation>Względem Wielkanocy</translation>
+    </message>
 </context>
 <context>
     <name>Home</name>
@@ -3376,13 +3411,13 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Miejsca w pamięci</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-349"/>
-        <location line="+279"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-359"/>
+        <location line="+126"/>
         <source>Impuls</source>
         <translation>Impuls</translation>
     </message>
     <message>
-        <location line="-277"/>
+        <location line="-124"/>
         <source>Zyklus</source>
         <translation>Cykl</translation>
     </message>
@@ -3390,7 +3425,7 @@ Niektóre dane nie zostały przesłane.</translation>
 <context>
     <name>Legal</name>
     <message>
-        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="+140"/>
+        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="+162"/>
         <location filename="../../qml/app/popups/TermsAndConditionsPopup.qml" line="-18"/>
         <source>Geschäftsbedingungen</source>
         <translation>Warunki korzystania</translation>
@@ -3437,19 +3472,19 @@ Niektóre dane nie zostały przesłane.</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+169"/>
-        <location line="+55"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+215"/>
+        <location line="+41"/>
         <source>Luxwerte</source>
         <translation>Wartości luksów</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-39"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-27"/>
         <source>Verzögerungszeit</source>
         <translation>Czas opóźnienia</translation>
     </message>
     <message>
-        <location filename="../../qml/app/light/LuxValuesSetting.qml" line="+60"/>
+        <location filename="../../qml/app/light/LuxValuesSetting.qml" line="+63"/>
         <source>Kopieren an allen Tagen</source>
         <translation>Kopiuj na wszystkie dni</translation>
     </message>
@@ -3467,7 +3502,7 @@ Niektóre dane nie zostały przesłane.</translation>
 <context>
     <name>MainController</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="+418"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+437"/>
         <source>Open File</source>
         <translation>Otwórz plik</translation>
     </message>
@@ -3490,122 +3525,22 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>&amp;Nowy projekt</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>&amp;Öffnen</source>
-        <translation>&amp;Otwórz...</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+12"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Zapisz</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>&amp;Speichern unter</source>
-        <translation>Zapisz &amp;jako...</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>TARVINO rix2/rix3 lesen</source>
-        <translation>Odczytaj TARVINO rix2/rix3</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Programm TARVINO rix2/rix3</source>
-        <translation>Programuj TARVINO rix2/rix3</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Direkte Befehle</source>
-        <translation>Polecenia bezpośrednie</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Senden per E-Mail</source>
-        <translation>Wyślij e-mailem</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Drucken</source>
-        <translation>Drukuj</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Druckvorschau</source>
-        <translation>Podgląd wydruku</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+50"/>
         <source>&amp;Ende</source>
         <translation>Za&amp;kończ</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>Bearbeiten</source>
-        <translation>Edytuj</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Rückgängig</source>
-        <translation>Cofnij</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Wiederherstellen</source>
-        <translation>Ponów</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Ausschneiden</source>
-        <translation>Wytnij</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Kopieren</source>
-        <translation>Kopiuj</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Einfügen</source>
-        <translation>Wklej</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Alles markieren</source>
-        <translation>Zaznacz wszystko</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Löschen</source>
-        <translation>Usuń</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Sortieren...</source>
-        <translation>Sortuj...</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Optimieren</source>
-        <translation>Optymalizuj</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+74"/>
         <source>&amp;Projekteinstellungen...</source>
         <translation>&amp;Ustawienia projektu...</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Einstellungen</source>
-        <translation>Ustawienia</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Sprache erstellen TARVINO rix2/rix3</source>
-        <translation>Utwórz język TARVINO rix2/rix3</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+15"/>
         <source>&amp;Feiertag</source>
         <translation>Ś&amp;więta</translation>
     </message>
@@ -3616,10 +3551,6 @@ Niektóre dane nie zostały przesłane.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Hilfe</source>
-        <translation>Pomoc</translation>
-    </message>
-    <message>
         <location line="+2"/>
         <source>&amp;Hilfe</source>
         <translation>Po&amp;moc</translation>
@@ -3635,10 +3566,119 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>&amp;Zorvik AG</translation>
     </message>
     <message>
-        <location line="-48"/>
-        <location filename="../../app/report/projectdocument.cpp" line="-32"/>
+        <location filename="../../app/report/projectdocument.cpp" line="-31"/>
         <source>Projekt</source>
         <translation>Projekt</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/menus/DesktopMenu.qml" line="-166"/>
+        <source>Ö&amp;ffnen</source>
+        <translation>&amp;Otwórz...</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Speichern &amp;unter</source>
+        <translation>Zapisz &amp;jako...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>TARVINO rix2/rix3 &amp;lesen</source>
+        <translation>Odczy&amp;taj TARVINO rix2/rix3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Programm TARVINO rix2/rix3</source>
+        <translation>&amp;Programuj TARVINO rix2/rix3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Direkte &amp;Befehle</source>
+        <translation>Polecenia &amp;bezpośrednie</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>E&amp;xportieren</source>
+        <translation>&amp;Eksportuj</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Senden per E-&amp;Mail</source>
+        <translation>&amp;Wyślij e-mailem</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Drucken</source>
+        <translation>&amp;Drukuj</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Druck&amp;vorschau</source>
+        <translation>Pod&amp;gląd wydruku</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edytuj</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Rückgängig</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Wieder&amp;herstellen</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Ausschneiden</source>
+        <translation>&amp;Wytnij</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Kopieren</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Einfügen</source>
+        <translation>Wk&amp;lej</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Alles &amp;markieren</source>
+        <translation>&amp;Zaznacz wszystko</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Löschen</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Projekt</source>
+        <translation>P&amp;rojekt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Sortieren...</source>
+        <translation>&amp;Sortuj...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Optimieren</source>
+        <translation>&amp;Optymalizuj</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Einstellungen</source>
+        <translation>&amp;Ustawienia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Sprache erstellen TARVINO rix2/rix3</source>
+        <translation>&amp;Utwórz język TARVINO rix2/rix3</translation>
     </message>
 </context>
 <context>
@@ -3657,7 +3697,7 @@ Niektóre dane nie zostały przesłane.</translation>
     </message>
     <message>
         <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-13"/>
-        <location filename="../../qml/app/projects/ProjectCreationItem.qml" line="+68"/>
+        <location filename="../../qml/app/projects/ProjectCreationItem.qml" line="+73"/>
         <source>Gerätetyp</source>
         <translation>Typ urządzenia</translation>
     </message>
@@ -3672,7 +3712,7 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Model urządzenia</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+41"/>
         <source>Projektname</source>
         <translation>Nazwa projektu</translation>
     </message>
@@ -3715,9 +3755,22 @@ Niektóre dane nie zostały przesłane.</translation>
     </message>
 </context>
 <context>
+    <name>Product Links</name>
+    <message>
+        <location filename="../../qml/app/projects/ProjectCreationItem.qml" line="-25"/>
+        <source>Produktseite</source>
+        <translation>Strona produktu</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Bedienungsanleitung</source>
+        <translation>Instrukcja obsługi</translation>
+    </message>
+</context>
+<context>
     <name>Program settings</name>
     <message>
-        <location line="+97"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+97"/>
         <location filename="../../app/settings/sowirulesetting.cpp" line="+12"/>
         <source>Kein So/Wi</source>
         <translation>Bez czasu letniego/zimowego</translation>
@@ -3772,12 +3825,12 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Reguła dowolna</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+16"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+19"/>
         <source>Ferien</source>
         <translation>Urlop</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+16"/>
         <source>Betriebsstunden</source>
         <translation>Godziny pracy</translation>
     </message>
@@ -3849,7 +3902,7 @@ Niektóre dane nie zostały przesłane.</translation>
     </message>
     <message>
         <location line="-120"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+16"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+15"/>
         <source>Nach 1 Minute aus</source>
         <comment>LCD state</comment>
         <translation>Wył. po 1 minucie</translation>
@@ -3863,7 +3916,7 @@ Niektóre dane nie zostały przesłane.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="-81"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="-80"/>
         <source>Standard</source>
         <comment>Easter rule</comment>
         <translation>Zwykła</translation>
@@ -4009,13 +4062,13 @@ Niektóre dane nie zostały przesłane.</translation>
     <message>
         <location filename="../../qml/app/settings/ChannelSettings.qml" line="-137"/>
         <location line="+41"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+112"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+111"/>
         <source>Signalisierung auf</source>
         <translation>Sygnalizacja na</translation>
     </message>
     <message>
         <location line="-27"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="-45"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="-44"/>
         <source>Betriebsstundenzähler Serviceintervall</source>
         <translation>Licznik godzin pracy interwał serwisowy</translation>
     </message>
@@ -4061,20 +4114,20 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Program specjalny</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+68"/>
         <source>Inaktiv</source>
         <translation>Nieaktywne</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="-73"/>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="-95"/>
         <location filename="../../app/switchprogram/channeloverviewmodel.cpp" line="-8"/>
         <source>Signalisierung</source>
         <translation>Sygnalizacja</translation>
     </message>
     <message>
-        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="-108"/>
+        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="-113"/>
         <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="+44"/>
-        <location filename="../../qml/app/settings/ResetSettings.qml" line="-15"/>
+        <location filename="../../qml/app/settings/ResetSettings.qml" line="-19"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-11"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="-69"/>
         <location filename="../../app/report/yearlyastrodocument.cpp" line="+36"/>
@@ -4093,7 +4146,7 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Moduł rozszerzeń</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+31"/>
         <source>Kanalfunktion</source>
         <translation>Funkcja kanału</translation>
     </message>
@@ -4161,74 +4214,77 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Czas/data</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <location filename="../../qml/app/settings/ResetDateSettings.qml" line="+10"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+1"/>
         <source>Zeitformat</source>
         <translation>Format czasu</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <location filename="../../qml/app/settings/ResetDateSettings.qml" line="-22"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+2"/>
         <source>Datumsformat</source>
         <translation>Format daty</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+2"/>
         <source>Erster Tag der Woche</source>
         <translation>Pierwszy dzień tygodnia</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Zeitzone</source>
         <translation>Strefa czasowa</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/HolidaySettings.qml" line="+118"/>
+        <location filename="../../qml/app/settings/HolidaySettings.qml" line="+115"/>
         <source>Status</source>
         <comment>Holiday status</comment>
         <translation>Stan</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+51"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-2"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+54"/>
         <source>Beginn</source>
         <translation>Początek</translation>
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+91"/>
-        <location line="+67"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+5"/>
+        <location line="+4"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-106"/>
+        <location line="+231"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+1"/>
         <source>Ende</source>
         <translation>Koniec</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/OptionSettings.qml" line="+11"/>
+        <location filename="../../qml/app/settings/OptionSettings.qml" line="+8"/>
         <source>Kanalkombination</source>
         <translation>Połączenie kanałów</translation>
     </message>
     <message>
         <location line="+33"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+29"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+26"/>
         <source>LCD-Beleuchtung</source>
         <translation>Podświetlenie LCD</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="-139"/>
         <location filename="../../qml/app/astro/OwnAstroTableRows.qml" line="-16"/>
-        <location filename="../../app/report/projectdocumentastro.cpp" line="-3"/>
+        <location filename="../../app/report/projectdocumentastro.cpp" line="-4"/>
         <source>Eigene Astro Tabelle</source>
         <translation>Własna tabela astronomiczna</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-105"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-118"/>
         <location filename="../../qml/app/settings/SoWiAutomaticFill.qml" line="+50"/>
         <location filename="../../qml/app/settings/SoWiSettingsPhone.qml" line="+7"/>
         <location filename="../../qml/app/settings/SoWiSettingsTablet.qml" line="+6"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-317"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-328"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="-49"/>
         <source>Fixes Datum</source>
         <translation>Stała data</translation>
@@ -4321,18 +4377,30 @@ Niektóre dane nie zostały przesłane.</translation>
 <context>
     <name>ProgramView</name>
     <message>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+56"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+91"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+61"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+139"/>
         <source>Standardprogramm</source>
         <translation>Program standardowy</translation>
     </message>
     <message>
         <location filename="../../qml/app/extraprograms/SonderProgram23Header.qml" line="+6"/>
         <location filename="../../qml/app/popups/ExtraProgramWarningPopup.qml" line="-9"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+2"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+103"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+9"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+108"/>
         <source>Sonderprogramm %1</source>
         <translation>Program specjalny %1</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="-20"/>
+        <location line="+36"/>
+        <source>Schaltungen</source>
+        <translation>Czasy przełączeń</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+84"/>
+        <source>Datumsbereich</source>
+        <translation>Zakresy dat</translation>
     </message>
 </context>
 <context>
@@ -4358,7 +4426,7 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Edytuj</translation>
     </message>
     <message>
-        <location filename="../../qml/app/views/HomeScreenView.qml" line="-201"/>
+        <location filename="../../qml/app/views/HomeScreenView.qml" line="-202"/>
         <source>Alle Projekte löschen</source>
         <translation>Usuń wszystkie projekty</translation>
     </message>
@@ -4396,7 +4464,7 @@ Niektóre dane nie zostały przesłane.</translation>
         </translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+199"/>
         <source>Möchten Sie das Projekt &quot;%1&quot; importieren?</source>
         <translation>Czy chcesz zaimportować projekt „%1”?</translation>
     </message>
@@ -4404,7 +4472,7 @@ Niektóre dane nie zostały przesłane.</translation>
 <context>
     <name>Project Metadata</name>
     <message>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="-9"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="-10"/>
         <source>Kanal</source>
         <translation>Kanał</translation>
     </message>
@@ -4496,7 +4564,7 @@ Niektóre dane nie zostały przesłane.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+58"/>
+        <location filename="../../app/report/printservice.cpp" line="+60"/>
         <source>Page %1 of %2</source>
         <translation>Strona %1 z %2</translation>
     </message>
@@ -4675,6 +4743,7 @@ Kod połączenia: %3</translation>
         <translation>Szukaj</translation>
     </message>
     <message numerus="yes">
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+33"/>
         <location filename="../../qml/MainWindow.qml" line="+52"/>
         <source>Ihr Projekt überschreitet die Speicherplätze des Zielgeräts (%1 / %2)</source>
         <translation>
@@ -4750,20 +4819,8 @@ Kod połączenia: %3</translation>
         <translation>Tarvino rix2/3 wydaje się być w stanie błędu.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
-        <translation>Nie udało się wyłączyć diody LED.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
-        <translation>Nie udało się włączyć diody LED.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
+        <location line="+3"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+3"/>
         <source>Der Port konnte nicht geschlossen werden.</source>
         <translation>Nie udało się zamknąć portu.</translation>
     </message>
@@ -4837,19 +4894,31 @@ Kod połączenia: %3</translation>
         <translation>Transmisja szeregowa</translation>
     </message>
     <message>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+59"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+48"/>
         <source>Programm von serieller Schnittstelle lesen</source>
         <translation>Odczytaj program z portu szeregowego</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Projekt kann nicht exportiert werden mit Fehler</source>
         <translation>Nie można wyeksportować projektu, błąd</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Programm seriell schreiben</source>
         <translation>Zapisz program przez port szeregowy</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-62"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-19"/>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
+        <translation>Nie udało się wyłączyć diody LED.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
+        <source>LED konnte nicht eingeschaltet werden.</source>
+        <translation>Nie udało się włączyć diody LED.</translation>
     </message>
 </context>
 <context>
@@ -4894,7 +4963,7 @@ Kod połączenia: %3</translation>
 <context>
     <name>SoftwareInfo</name>
     <message>
-        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="-126"/>
+        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="-148"/>
         <source>Schweiz</source>
         <translation>Szwajcaria</translation>
     </message>
@@ -4924,7 +4993,7 @@ Kod połączenia: %3</translation>
         <translation>Data</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+53"/>
         <source>Adresse</source>
         <translation>Adres</translation>
     </message>
@@ -4949,17 +5018,12 @@ Kod połączenia: %3</translation>
         <translation>Licencje</translation>
     </message>
     <message>
-        <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
-        <translation>Wykorzystano następujące moduły Qt i biblioteki zewnętrzne:</translation>
-    </message>
-    <message>
         <location filename="../../qml/app/views/SoftwareInfoView.qml" line="+14"/>
         <source>Software-Info</source>
         <translation>Informacje o oprogramowaniu</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-213"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>
@@ -4967,6 +5031,11 @@ Kod połączenia: %3</translation>
         <location line="+1"/>
         <source>Zorvik AG</source>
         <translation>Zorvik AG</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/views/LicenseView.qml" line="+36"/>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
+        <translation>Wykorzystano następujące moduły Qt i biblioteki zewnętrzne:</translation>
     </message>
 </context>
 <context>
@@ -4989,7 +5058,7 @@ Kod połączenia: %3</translation>
     <message>
         <location line="+1"/>
         <source>Impulse über Mitternacht</source>
-        <translation>Impulsy przez północ</translation>
+        <translation>Impulsy przechodzące przez północ</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5023,28 +5092,29 @@ Kod połączenia: %3</translation>
     <message>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableDelegate.qml" line="+1"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+5"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-224"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-277"/>
         <source>Schaltzeit</source>
         <translation>Czas przełączenia</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-3"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableDelegate.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+2"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+20"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+14"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="-5"/>
         <source>Impuls</source>
         <translation>Impuls</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableDelegate.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+2"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+1"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+0"/>
         <source>Zyklus</source>
         <translation>Cykl</translation>
     </message>
     <message>
-        <location line="+90"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-3"/>
+        <location line="+95"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-2"/>
         <source>Start</source>
         <translation>Początek</translation>
     </message>
@@ -5069,21 +5139,21 @@ Kod połączenia: %3</translation>
         <translation>Nowy</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-4"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+254"/>
-        <location line="+95"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-3"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+102"/>
+        <location line="+257"/>
         <source>Nr.</source>
         <translation>Nr</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Typ</source>
         <translation>Rodzaj</translation>
     </message>
     <message>
         <location filename="../../qml/app/settings/SortSwitchTimeView.qml" line="-34"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+1"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-94"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-255"/>
         <source>Status</source>
         <translation>Stan</translation>
     </message>
@@ -5098,12 +5168,12 @@ Kod połączenia: %3</translation>
         <translation>Dzień tygodnia</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Hinweis / Fehler</source>
         <translation>Uwaga / błąd</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+58"/>
         <source>Auswahl löschen</source>
         <translation>Usuń zaznaczenie</translation>
     </message>
@@ -5162,7 +5232,7 @@ gg:mm:ss</translation>
 <context>
     <name>Update</name>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="-96"/>
+        <location filename="../../qml/MainWindow.qml" line="-103"/>
         <source>Software aktualisieren</source>
         <translation>Aktualizuj oprogramowanie</translation>
     </message>
@@ -5180,7 +5250,7 @@ gg:mm:ss</translation>
 <context>
     <name>Week rules</name>
     <message>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-170"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-19"/>
         <source>Erster</source>
         <translation>Pierwszy</translation>
     </message>
@@ -5273,7 +5343,7 @@ gg:mm:ss</translation>
 <context>
     <name>Windows</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="-170"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="-189"/>
         <source>TARVINO rix2/rix3-Datei speichern</source>
         <translation>Zapisz plik TARVINO rix2/rix3</translation>
     </message>
@@ -5283,14 +5353,13 @@ gg:mm:ss</translation>
         <translation>Plik TARVINO rix2/rix3 (*.ot2)</translation>
     </message>
     <message>
-        <location filename="../../qml/app/menus/DesktopMenu.qml" line="-84"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-60"/>
-        <location filename="../../app/shell/maincontroller.cpp" line="+44"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+50"/>
         <source>Exportieren</source>
         <translation>Eksportuj</translation>
     </message>
     <message>
-        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+1"/>
+        <location line="+1"/>
         <location filename="../../app/shell/maincontroller.cpp" line="+1"/>
         <source>CSV UTF-8 (kommagetrennt) (*.csv)</source>
         <translation>CSV UTF-8 (rozdzielany przecinkami) (*.csv)</translation>

@@ -5,13 +5,13 @@
     <name>Astro</name>
     <message>
         <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="+143"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+336"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+172"/>
         <source>Startzeitpunkt</source>
         <translation>Hora de início</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+1"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+0"/>
         <source>Dauer bis</source>
         <translation>Duração até</translation>
     </message>
@@ -75,7 +75,7 @@
         <translation>Fuso horário</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Ausschaltzeit</source>
         <translation>Hora de desligar</translation>
     </message>
@@ -109,28 +109,29 @@
         <translation>UTC %1 h</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/DateTimeSettings.qml" line="+53"/>
+        <location filename="../../qml/app/settings/DateTimeSettings.qml" line="+54"/>
         <source>Osterregel</source>
         <translation>Regra da Páscoa</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroSettingsProvider.qml" line="-16"/>
         <location filename="../../qml/app/settings/SettingsProvider.qml" line="+171"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-106"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+95"/>
         <source>Astro inaktiv</source>
         <translation>Astro inativo</translation>
     </message>
     <message>
-        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+19"/>
-        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+176"/>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="-19"/>
+        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+20"/>
+        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+182"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="-32"/>
+        <location line="+11"/>
         <source>Astrotabelle</source>
         <translation>Tabela astronómica</translation>
     </message>
     <message>
         <location line="+57"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+9"/>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="+16"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="+17"/>
         <source>Sonnenaufgang</source>
         <translation>Nascer do sol</translation>
     </message>
@@ -153,8 +154,8 @@
         <location line="+2"/>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+4"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+0"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-20"/>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="+0"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-19"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="+1"/>
         <source>Sonnenuntergang</source>
         <translation>Pôr do sol</translation>
     </message>
@@ -183,7 +184,7 @@
     <message>
         <location line="+9"/>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+71"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+3"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+2"/>
         <source>Astrozeitpunkt</source>
         <translation>Momento astronómico</translation>
     </message>
@@ -214,7 +215,7 @@
         <translation>Desligar ao pôr do sol + ligar ao nascer do sol</translation>
     </message>
     <message>
-        <location filename="../../qml/app/astro/AstroModeRow.qml" line="+53"/>
+        <location filename="../../qml/app/astro/AstroModeRow.qml" line="+54"/>
         <location filename="../../qml/app/astro/AstroSettingsProvider.qml" line="+2"/>
         <location line="+1"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+2"/>
@@ -247,7 +248,7 @@
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-5"/>
         <location line="+6"/>
         <location filename="../../app/report/yearlyastrodocument.cpp" line="-2"/>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>spätestens</source>
         <translation>o mais tarde</translation>
     </message>
@@ -259,7 +260,7 @@
         <location line="+5"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+2"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="-12"/>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="+1"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="+2"/>
         <source>Offset</source>
         <translation>Desvio</translation>
     </message>
@@ -280,13 +281,14 @@
     <message>
         <location line="+14"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+18"/>
-        <location filename="../../app/report/projectdocumentastro.cpp" line="+34"/>
+        <location filename="../../qml/app/settings/ResetSettings.qml" line="+13"/>
+        <location filename="../../app/report/projectdocumentastro.cpp" line="+36"/>
         <source>Koordinaten</source>
         <translation>Coordenadas</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroLocation.qml" line="+66"/>
-        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="+91"/>
+        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="+92"/>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+11"/>
         <location filename="../../qml/app/views/FavoriteLocationRow.qml" line="+45"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+1"/>
@@ -339,7 +341,7 @@
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroLocation.qml" line="+35"/>
-        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="+25"/>
+        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="+26"/>
         <source>Für diesen Ort ist keine Zeitzone bekannt; sie wurde aus dem Längengrad bestimmt.</source>
         <translation>Não é conhecido nenhum fuso horário para este local; foi determinado a partir da longitude.</translation>
     </message>
@@ -351,6 +353,7 @@
     <message>
         <location filename="../../qml/app/astro/AstroSettingsView.qml" line="-10"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="-9"/>
+        <location filename="../../qml/app/settings/ResetSettings.qml" line="-9"/>
         <location filename="../../app/report/projectdocumentastro.cpp" line="+3"/>
         <source>Länderliste</source>
         <translation>Lista de países</translation>
@@ -394,7 +397,7 @@
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroLocation.qml" line="-51"/>
-        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="-62"/>
+        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="-63"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+65"/>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+7"/>
         <location filename="../../qml/app/views/FavoriteLocationRow.qml" line="+18"/>
@@ -613,8 +616,8 @@
     <message>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+181"/>
         <location filename="../../qml/app/holidays/HolidayEdition.qml" line="+251"/>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableDelegate.qml" line="+257"/>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+168"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableDelegate.qml" line="+262"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+197"/>
         <source>d</source>
         <translation>d</translation>
     </message>
@@ -677,12 +680,12 @@
 <context>
     <name>Cloud</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+275"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+277"/>
         <source>Cloud-Adresse</source>
         <translation>Endereço da nuvem</translation>
     </message>
     <message>
-        <location filename="../../qml/app/popups/CloudLoginPopup.qml" line="+52"/>
+        <location filename="../../qml/app/popups/CloudLoginPopup.qml" line="+59"/>
         <source>Über die Zorvik Cloud anmelden</source>
         <translation>Iniciar sessão através da Zorvik Cloud</translation>
     </message>
@@ -792,13 +795,18 @@
         <source>SN: %1</source>
         <translation>SN: %1</translation>
     </message>
+    <message>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+20"/>
+        <source>Die Cloud ist nur über https erreichbar.</source>
+        <translation>A nuvem só pode ser acedida através de https.</translation>
+    </message>
 </context>
 <context>
     <name>Cny rules</name>
     <message>
         <location filename="../../qml/app/holidays/HolidaySetEdition.qml" line="-38"/>
         <location filename="../../qml/app/switchtimes/datetable/DateRangeProvider.qml" line="-55"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-76"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-124"/>
         <source>Chinesisches Neujahr</source>
         <translation>Ano Novo Chinês</translation>
     </message>
@@ -826,7 +834,7 @@
 <context>
     <name>Communication</name>
     <message>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-79"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-85"/>
         <source>Welches Übertragungsmedium möchten Sie verwenden?</source>
         <translation>Que meio de transmissão pretende utilizar?</translation>
     </message>
@@ -943,10 +951,10 @@
     <name>DateRangeTable</name>
     <message>
         <location filename="../../qml/app/directcommands/ManuelSection.qml" line="+59"/>
-        <location filename="../../qml/app/settings/ChannelSettings.qml" line="+193"/>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+93"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+175"/>
-        <location line="+95"/>
+        <location filename="../../qml/app/settings/ChannelSettings.qml" line="+190"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+90"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+24"/>
+        <location line="+257"/>
         <source>hh:mm</source>
         <translation>hh:mm</translation>
     </message>
@@ -1052,7 +1060,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-312"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-323"/>
         <source>Osterregel</source>
         <translation>Regra da Páscoa</translation>
     </message>
@@ -1086,12 +1094,12 @@ Alguns dados não foram transferidos.</translation>
         <translation>Novo</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="-78"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="-80"/>
         <source>Nr.</source>
         <translation>N.º</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Typ</source>
         <translation>Tipo</translation>
     </message>
@@ -1101,7 +1109,7 @@ Alguns dados não foram transferidos.</translation>
         <translation>Início</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Ende</source>
         <translation>Fim</translation>
     </message>
@@ -1111,7 +1119,7 @@ Alguns dados não foram transferidos.</translation>
         <translation>Duração</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Wiederholung</source>
         <translation>Repetição</translation>
     </message>
@@ -1121,7 +1129,7 @@ Alguns dados não foram transferidos.</translation>
         <translation>Nota / erro</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+58"/>
         <source>Auswahl löschen</source>
         <translation>Eliminar seleção</translation>
     </message>
@@ -1162,7 +1170,7 @@ Alguns dados não foram transferidos.</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroModeRow.qml" line="+25"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+245"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+95"/>
         <source>mm:ss</source>
         <translation>mm:ss</translation>
     </message>
@@ -1337,8 +1345,8 @@ Alguns dados não foram transferidos.</translation>
         <location filename="../../qml/app/popups/ExtraProgramWarningPopup.qml" line="+31"/>
         <location filename="../../qml/app/projectsettings/ChannelsSubTab.qml" line="+81"/>
         <location filename="../../qml/app/settings/ChannelOverview.qml" line="+86"/>
-        <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="+112"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+36"/>
+        <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="+109"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+49"/>
         <location filename="../../qml/app/toolbars/ChannelsToolbar.qml" line="+19"/>
         <location filename="../../app/switchprogram/channeloverviewmodel.cpp" line="+61"/>
         <source>Kanal</source>
@@ -1535,8 +1543,9 @@ Alguns dados não foram transferidos.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-44"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-57"/>
         <location line="+12"/>
+        <location line="+21"/>
         <source>Dauer Ein</source>
         <comment>Channel mode</comment>
         <translation>Ligado permanente</translation>
@@ -1549,8 +1558,9 @@ Alguns dados não foram transferidos.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-11"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-32"/>
         <location line="+12"/>
+        <location line="+22"/>
         <source>Dauer Aus</source>
         <comment>Channel mode</comment>
         <translation>Desligado permanente</translation>
@@ -1602,7 +1612,7 @@ Alguns dados não foram transferidos.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../app/report/reporttexts.h" line="+81"/>
+        <location filename="../../app/report/reporttexts.h" line="+43"/>
         <source>%1 lx</source>
         <translation>%1 lx</translation>
     </message>
@@ -1622,7 +1632,7 @@ Alguns dados não foram transferidos.</translation>
     <message>
         <location filename="../../qml/app/holidays/HolidaySetEdition.qml" line="-7"/>
         <location filename="../../qml/app/switchtimes/datetable/DateRangeProvider.qml" line="-37"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-230"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-80"/>
         <source>Ostersonntag</source>
         <translation>Domingo de Páscoa</translation>
     </message>
@@ -1727,7 +1737,7 @@ Alguns dados não foram transferidos.</translation>
         <translation>Comandos diretos</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+25"/>
         <source>E-Mail</source>
         <translation>Correio eletrónico</translation>
     </message>
@@ -1742,25 +1752,35 @@ Alguns dados não foram transferidos.</translation>
         <translation>Pré-visualização da impressão</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocument.cpp" line="+79"/>
+        <location filename="../../app/report/projectdocument.cpp" line="+82"/>
         <source>Einstellungen Gerät</source>
         <comment>Tab title</comment>
         <translation>Definições do dispositivo</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+35"/>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+41"/>
         <source>Programm</source>
         <translation>Programa</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="-98"/>
+        <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="-95"/>
         <source>Einstellungen Gerät</source>
         <translation>Definições do dispositivo</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+75"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+80"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>Pretende mesmo otimizar o programa de comutação?</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/views/ProjectContentView.qml" line="-33"/>
+        <source>Sortieren</source>
+        <translation>Ordenar</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Optimieren</source>
+        <translation>Otimizar</translation>
     </message>
 </context>
 <context>
@@ -1785,22 +1805,22 @@ Alguns dados não foram transferidos.</translation>
 <context>
     <name>Export</name>
     <message>
-        <location filename="../../app/report/projectdocument.cpp" line="-12"/>
+        <location filename="../../app/report/projectdocument.cpp" line="-10"/>
         <source>Ersteller</source>
         <translation>Autor</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Astro</source>
         <translation>Astro</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Kanal %1</source>
         <translation>Canal %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
         <source>Titel:</source>
         <translation>Título:</translation>
     </message>
@@ -1810,7 +1830,7 @@ Alguns dados não foram transferidos.</translation>
         <translation>Descrição:</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Gerät:</source>
         <translation>Dispositivo:</translation>
     </message>
@@ -1821,13 +1841,13 @@ Alguns dados não foram transferidos.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Name:</source>
         <translation>Nome:</translation>
     </message>
     <message>
         <location line="-3"/>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Adresse:</source>
         <translation>Endereço:</translation>
     </message>
@@ -1837,33 +1857,33 @@ Alguns dados não foram transferidos.</translation>
         <translation>Fixo</translation>
     </message>
     <message>
-        <location line="+111"/>
-        <location line="+102"/>
+        <location line="+161"/>
+        <location line="+120"/>
         <source>Astroprogramm</source>
         <translation>Programa astronómico</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-56"/>
         <source>%1 min %2 s</source>
         <translation>%1 min %2 s</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="-102"/>
         <source>Zyklus Impuls</source>
         <translation>Ciclo impulso</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+178"/>
         <source>Schaltungen:</source>
         <translation>Comutações:</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>Datum Bereich:</source>
         <translation>Intervalo de datas:</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>R %1d</source>
         <comment>R for repeat, d for days</comment>
         <translation>R %1 d</translation>
@@ -1889,7 +1909,7 @@ Alguns dados não foram transferidos.</translation>
         <translation>Normal</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+42"/>
         <source>Winter ► Sommer</source>
         <translation>Inverno ► verão</translation>
     </message>
@@ -1899,7 +1919,7 @@ Alguns dados não foram transferidos.</translation>
         <translation>Verão ► inverno</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+75"/>
         <source>Taster</source>
         <translation>Botão de pressão</translation>
     </message>
@@ -1946,7 +1966,7 @@ Alguns dados não foram transferidos.</translation>
     </message>
     <message>
         <location filename="../../qml/app/switchtimes/datetable/DateRangeProvider.qml" line="+42"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-334"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-347"/>
         <source>Fixes Datum jedes Jahr</source>
         <translation>Data fixa todos os anos</translation>
     </message>
@@ -1954,8 +1974,8 @@ Alguns dados não foram transferidos.</translation>
         <location filename="../../qml/app/extraprograms/SonderProgram1Header.qml" line="+50"/>
         <location filename="../../qml/app/extraprograms/SonderProgramOnOff.qml" line="+44"/>
         <location filename="../../qml/app/extraprograms/SonderProgramOnOffAstro.qml" line="+50"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+85"/>
-        <location line="+103"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+135"/>
+        <location line="+120"/>
         <source>Schaltprogramm</source>
         <translation>Programa de comutação</translation>
     </message>
@@ -2161,17 +2181,17 @@ Alguns dados não foram transferidos.</translation>
 <context>
     <name>Generic</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-42"/>
-        <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+140"/>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+322"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-61"/>
+        <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+130"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+349"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+104"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+46"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+80"/>
         <location filename="../../qml/app/views/HomeScreenView.qml" line="+89"/>
         <source>Löschen</source>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+114"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+51"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+95"/>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+58"/>
@@ -2220,7 +2240,7 @@ Alguns dados não foram transferidos.</translation>
         <location filename="../../qml/app/settings/SortSwitchTimeView.qml" line="-7"/>
         <location filename="../../qml/app/settings/SoWiAutomaticFill.qml" line="-6"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="-7"/>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-44"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-66"/>
         <location filename="../../qml/app/views/ProjectSettingsView.qml" line="-7"/>
         <location filename="../../qml/components/ConfirmPopUp.qml" line="+1"/>
         <location filename="../../qml/components/FilePicker.qml" line="+56"/>
@@ -2268,18 +2288,19 @@ Alguns dados não foram transferidos.</translation>
         <translation>Erro</translation>
     </message>
     <message>
-        <location filename="../../qml/app/popups/TripleChoicePopup.qml" line="+15"/>
+        <location filename="../../qml/app/popups/TripleChoicePopup.qml" line="+18"/>
         <source>Bestätigung</source>
         <translation>Confirmação</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/AppToolBar.qml" line="+95"/>
+        <location filename="../../qml/app/toolbars/AppToolBar.qml" line="+109"/>
         <source>Zurück</source>
         <translation>Voltar</translation>
     </message>
     <message>
         <location filename="../../qml/app/popups/ExtraProgramWarningPopup.qml" line="-3"/>
         <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-4"/>
+        <location line="+35"/>
         <source>Warnung</source>
         <translation>Aviso</translation>
     </message>
@@ -2289,7 +2310,7 @@ Alguns dados não foram transferidos.</translation>
         <translation>Pretende continuar a programação mesmo assim?</translation>
     </message>
     <message>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+1"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-34"/>
         <source>Ihr Projekt enthält ungespeicherte Änderungen.</source>
         <translation>O seu projeto contém alterações não guardadas.</translation>
     </message>
@@ -2304,18 +2325,18 @@ Alguns dados não foram transferidos.</translation>
         <translation>Ignorar alterações</translation>
     </message>
     <message>
-        <location filename="../../qml/app/views/HomeScreenView.qml" line="+143"/>
+        <location filename="../../qml/app/views/HomeScreenView.qml" line="+144"/>
         <source>Jede Auswahl aufheben</source>
         <translation>Anular toda a seleção</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-6"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-7"/>
         <location filename="../../qml/app/views/HomeScreenView.qml" line="+0"/>
         <source>Alle auswählen</source>
         <translation>Selecionar tudo</translation>
     </message>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="+200"/>
+        <location filename="../../qml/MainWindow.qml" line="+209"/>
         <source>Es gab nichts zu schreiben.</source>
         <translation>Não havia nada para escrever.</translation>
     </message>
@@ -2330,7 +2351,7 @@ Alguns dados não foram transferidos.</translation>
         <translation>Não foi possível guardar as alterações: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+208"/>
         <source>Druckvorschau</source>
         <translation>Pré-visualização da impressão</translation>
     </message>
@@ -2340,7 +2361,7 @@ Alguns dados não foram transferidos.</translation>
         <translation>Escrever</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-166"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-188"/>
         <source>24 h</source>
         <comment>Time format 12h or 24h</comment>
         <translation>24 horas</translation>
@@ -2396,7 +2417,7 @@ Alguns dados não foram transferidos.</translation>
         <location line="+96"/>
         <location line="+10"/>
         <location line="+4"/>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-199"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-201"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+22"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+1"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeTypeBar.qml" line="+1"/>
@@ -2433,17 +2454,12 @@ Alguns dados não foram transferidos.</translation>
         <translation>Aleatório 2</translation>
     </message>
     <message>
-        <location line="-4"/>
-        <source>Beenden Timer</source>
-        <translation>Terminar temporizador</translation>
-    </message>
-    <message>
-        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+141"/>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+185"/>
         <source>%1: %2/%3</source>
         <translation>%1: %2/%3</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-99"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-124"/>
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
@@ -2455,12 +2471,13 @@ Alguns dados não foram transferidos.</translation>
         <translation>%1 h</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+66"/>
+        <location line="+10"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+17"/>
         <source>Puls Ein</source>
         <translation>Impulso ligado</translation>
     </message>
@@ -2524,8 +2541,8 @@ Alguns dados não foram transferidos.</translation>
         <translation>Impulso desligado</translation>
     </message>
     <message>
-        <location line="+159"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-12"/>
+        <location line="+161"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-14"/>
         <source>Ausschneiden</source>
         <translation>Cortar</translation>
     </message>
@@ -2533,7 +2550,7 @@ Alguns dados não foram transferidos.</translation>
         <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="-17"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+10"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="-20"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-6"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-7"/>
         <source>Kopieren</source>
         <translation>Copiar</translation>
     </message>
@@ -2541,7 +2558,7 @@ Alguns dados não foram transferidos.</translation>
         <location line="+7"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+9"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+7"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+12"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+14"/>
         <source>Einfügen</source>
         <translation>Colar</translation>
     </message>
@@ -2552,7 +2569,7 @@ Alguns dados não foram transferidos.</translation>
         <translation>Editar</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableSwitchControl.qml" line="+30"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableSwitchControl.qml" line="+33"/>
         <source>EIN</source>
         <translation>LIGADO</translation>
     </message>
@@ -2620,22 +2637,22 @@ Alguns dados não foram transferidos.</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+44"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-176"/>
         <source>Uhrzeit</source>
         <translation>Hora</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+2"/>
-        <location line="+18"/>
+        <location line="+24"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+2"/>
         <source>Wochentag</source>
         <translation>Dia da semana</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-30"/>
-        <location line="+96"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-34"/>
+        <location line="+257"/>
         <source>Typ</source>
         <translation>Tipo</translation>
     </message>
@@ -2710,13 +2727,14 @@ Alguns dados não foram transferidos.</translation>
         <translation>Pausa (hh:mm:ss)</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-335"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-230"/>
+        <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="+11"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-345"/>
         <source>Endlos</source>
         <translation>Sem fim</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="+36"/>
         <source>Start und Ende müssen unterschiedlich sein</source>
         <translation>O início e o fim têm de ser distintos</translation>
     </message>
@@ -2732,14 +2750,16 @@ Alguns dados não foram transferidos.</translation>
     </message>
     <message>
         <location line="+8"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-16"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+79"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+338"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+350"/>
         <source>Dauer</source>
         <translation>Duração</translation>
     </message>
     <message>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+4"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+10"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-71"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-235"/>
         <source>Pause</source>
         <translation>Pausa</translation>
     </message>
@@ -2750,7 +2770,7 @@ Alguns dados não foram transferidos.</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="-123"/>
-        <location filename="../../app/report/projectdocumentastro.cpp" line="+10"/>
+        <location filename="../../app/report/projectdocumentastro.cpp" line="+11"/>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
@@ -2770,8 +2790,8 @@ Alguns dados não foram transferidos.</translation>
         <translation>Repor</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-160"/>
-        <location line="+91"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+40"/>
+        <location line="+108"/>
         <source>Funktion</source>
         <translation>Função</translation>
     </message>
@@ -2783,7 +2803,7 @@ Alguns dados não foram transferidos.</translation>
     </message>
     <message>
         <location line="+76"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+138"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+83"/>
         <source>Start</source>
         <translation>Início</translation>
     </message>
@@ -2800,12 +2820,12 @@ Alguns dados não foram transferidos.</translation>
     <message>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="-2"/>
         <location line="+1"/>
-        <location line="+79"/>
+        <location line="+82"/>
         <source>Stunde</source>
         <translation>Hora</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-82"/>
         <source>Woche</source>
         <translation>Semana</translation>
     </message>
@@ -2820,7 +2840,7 @@ Alguns dados não foram transferidos.</translation>
         <translation>Vazio</translation>
     </message>
     <message>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="-48"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="-51"/>
         <source>Januar</source>
         <translation>Janeiro</translation>
     </message>
@@ -2896,16 +2916,31 @@ Alguns dados não foram transferidos.</translation>
         <translation>Informação</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-39"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-44"/>
         <source>Das E-Mail-Programm konnte nicht geöffnet werden.</source>
         <translation>Não foi possível abrir o programa de e-mail.</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-4"/>
+        <source>Timer beenden</source>
+        <translation>Terminar temporizador</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-5"/>
+        <source>%1 %2 %3%4</source>
+        <translation>%1 %2 %3%4</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+5"/>
+        <source>Drucken</source>
+        <translation>Imprimir</translation>
     </message>
 </context>
 <context>
     <name>Global</name>
     <message>
         <location filename="../../qml/main.qml" line="+9"/>
-        <location filename="../../libs/core/src/languageservice.cpp" line="+77"/>
+        <location filename="../../libs/core/src/languageservice.cpp" line="+78"/>
         <source>LANGUAGE_NAME</source>
         <translation>Português</translation>
     </message>
@@ -3088,7 +3123,7 @@ Alguns dados não foram transferidos.</translation>
         <translation>UTC +12 h</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-245"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-260"/>
         <source>%1 Code(s) wurden entfernt!</source>
         <translation>
             <numerusform>%1 código foi removido!</numerusform>
@@ -3096,7 +3131,7 @@ Alguns dados não foram transferidos.</translation>
         </translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+47"/>
         <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-43"/>
         <source>Sprache</source>
         <translation>Idioma</translation>
@@ -3142,12 +3177,7 @@ Alguns dados não foram transferidos.</translation>
         <translation>Modo de depuração</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>Demo-Modus</source>
-        <translation>Modo de demonstração</translation>
-    </message>
-    <message>
-        <location line="+28"/>
+        <location line="+56"/>
         <source>Software-Update Adresse</source>
         <translation>Endereço de atualização do software</translation>
     </message>
@@ -3160,6 +3190,11 @@ Alguns dados não foram transferidos.</translation>
         <location filename="../../qml/app/views/GlobalSettingsView.qml" line="+20"/>
         <source>Einstellungen</source>
         <translation>Definições</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-57"/>
+        <source>Demomodus</source>
+        <translation>Modo de demonstração</translation>
     </message>
 </context>
 <context>
@@ -3176,11 +3211,6 @@ Alguns dados não foram transferidos.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
-        <translation>Relativo à Páscoa</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Relativ zu CNY</source>
         <translation>Relativo ao Ano Novo Chinês</translation>
     </message>
@@ -3290,6 +3320,11 @@ Alguns dados não foram transferidos.</translation>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
+    <message>
+        <location filename="../../qml/app/holidays/HolidayEdition.qml" line="-225"/>
+        <source>Relativ zu Ostern</source>
+        <translation>Relativo à Páscoa</translation>
+    </message>
 </context>
 <context>
     <name>Home</name>
@@ -3370,13 +3405,13 @@ Alguns dados não foram transferidos.</translation>
         <translation>Posições de memória</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-349"/>
-        <location line="+279"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-359"/>
+        <location line="+126"/>
         <source>Impuls</source>
         <translation>Impulso</translation>
     </message>
     <message>
-        <location line="-277"/>
+        <location line="-124"/>
         <source>Zyklus</source>
         <translation>Ciclo</translation>
     </message>
@@ -3384,7 +3419,7 @@ Alguns dados não foram transferidos.</translation>
 <context>
     <name>Legal</name>
     <message>
-        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="+140"/>
+        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="+162"/>
         <location filename="../../qml/app/popups/TermsAndConditionsPopup.qml" line="-18"/>
         <source>Geschäftsbedingungen</source>
         <translation>Termos e condições</translation>
@@ -3431,19 +3466,19 @@ Alguns dados não foram transferidos.</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+169"/>
-        <location line="+55"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+215"/>
+        <location line="+41"/>
         <source>Luxwerte</source>
         <translation>Valores de lux</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-39"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-27"/>
         <source>Verzögerungszeit</source>
         <translation>Tempo de atraso</translation>
     </message>
     <message>
-        <location filename="../../qml/app/light/LuxValuesSetting.qml" line="+60"/>
+        <location filename="../../qml/app/light/LuxValuesSetting.qml" line="+63"/>
         <source>Kopieren an allen Tagen</source>
         <translation>Copiar para todos os dias</translation>
     </message>
@@ -3461,7 +3496,7 @@ Alguns dados não foram transferidos.</translation>
 <context>
     <name>MainController</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="+418"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+437"/>
         <source>Open File</source>
         <translation>Abrir ficheiro</translation>
     </message>
@@ -3484,122 +3519,22 @@ Alguns dados não foram transferidos.</translation>
         <translation>&amp;Novo projeto</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>&amp;Öffnen</source>
-        <translation>&amp;Abrir...</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+12"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Guardar</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>&amp;Speichern unter</source>
-        <translation>Guardar &amp;como...</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>TARVINO rix2/rix3 lesen</source>
-        <translation>Ler TARVINO rix2/rix3</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Programm TARVINO rix2/rix3</source>
-        <translation>Programar TARVINO rix2/rix3</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Direkte Befehle</source>
-        <translation>Comandos diretos</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Senden per E-Mail</source>
-        <translation>Enviar por correio eletrónico</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Drucken</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Druckvorschau</source>
-        <translation>Pré-visualização da impressão</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+50"/>
         <source>&amp;Ende</source>
         <translation>&amp;Sair</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>Bearbeiten</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Rückgängig</source>
-        <translation>Anular</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Wiederherstellen</source>
-        <translation>Refazer</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Ausschneiden</source>
-        <translation>Cortar</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Kopieren</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Einfügen</source>
-        <translation>Colar</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Alles markieren</source>
-        <translation>Marcar tudo</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Löschen</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Sortieren...</source>
-        <translation>Ordenar...</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Optimieren</source>
-        <translation>Otimizar</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+74"/>
         <source>&amp;Projekteinstellungen...</source>
         <translation>Definições do &amp;projeto...</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Einstellungen</source>
-        <translation>Definições</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Sprache erstellen TARVINO rix2/rix3</source>
-        <translation>Criar idioma TARVINO rix2/rix3</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+15"/>
         <source>&amp;Feiertag</source>
         <translation>&amp;Feriados</translation>
     </message>
@@ -3610,10 +3545,6 @@ Alguns dados não foram transferidos.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Hilfe</source>
-        <translation>Ajuda</translation>
-    </message>
-    <message>
         <location line="+2"/>
         <source>&amp;Hilfe</source>
         <translation>A&amp;juda</translation>
@@ -3629,10 +3560,119 @@ Alguns dados não foram transferidos.</translation>
         <translation>&amp;Zorvik AG</translation>
     </message>
     <message>
-        <location line="-48"/>
-        <location filename="../../app/report/projectdocument.cpp" line="-32"/>
+        <location filename="../../app/report/projectdocument.cpp" line="-31"/>
         <source>Projekt</source>
         <translation>Projeto</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/menus/DesktopMenu.qml" line="-166"/>
+        <source>Ö&amp;ffnen</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Speichern &amp;unter</source>
+        <translation>Guardar &amp;como...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>TARVINO rix2/rix3 &amp;lesen</source>
+        <translation>&amp;Ler TARVINO rix2/rix3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Programm TARVINO rix2/rix3</source>
+        <translation>&amp;Programar TARVINO rix2/rix3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Direkte &amp;Befehle</source>
+        <translation>Coman&amp;dos diretos</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>E&amp;xportieren</source>
+        <translation>&amp;Exportar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Senden per E-&amp;Mail</source>
+        <translation>En&amp;viar por correio eletrónico</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Drucken</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Druck&amp;vorschau</source>
+        <translation>P&amp;ré-visualização da impressão</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Rückgängig</source>
+        <translation>&amp;Anular</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Wieder&amp;herstellen</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Ausschneiden</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Kopieren</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Einfügen</source>
+        <translation>Co&amp;lar</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Alles &amp;markieren</source>
+        <translation>&amp;Selecionar tudo</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Löschen</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Projekt</source>
+        <translation>&amp;Projeto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Sortieren...</source>
+        <translation>&amp;Ordenar...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Optimieren</source>
+        <translation>Oti&amp;mizar</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Einstellungen</source>
+        <translation>&amp;Definições</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Sprache erstellen TARVINO rix2/rix3</source>
+        <translation>&amp;Criar idioma TARVINO rix2/rix3</translation>
     </message>
 </context>
 <context>
@@ -3651,7 +3691,7 @@ Alguns dados não foram transferidos.</translation>
     </message>
     <message>
         <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-13"/>
-        <location filename="../../qml/app/projects/ProjectCreationItem.qml" line="+68"/>
+        <location filename="../../qml/app/projects/ProjectCreationItem.qml" line="+73"/>
         <source>Gerätetyp</source>
         <translation>Tipo de dispositivo</translation>
     </message>
@@ -3666,7 +3706,7 @@ Alguns dados não foram transferidos.</translation>
         <translation>Modelo</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+41"/>
         <source>Projektname</source>
         <translation>Nome do projeto</translation>
     </message>
@@ -3709,9 +3749,22 @@ Alguns dados não foram transferidos.</translation>
     </message>
 </context>
 <context>
+    <name>Product Links</name>
+    <message>
+        <location filename="../../qml/app/projects/ProjectCreationItem.qml" line="-25"/>
+        <source>Produktseite</source>
+        <translation>Página do produto</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Bedienungsanleitung</source>
+        <translation>Instruções de utilização</translation>
+    </message>
+</context>
+<context>
     <name>Program settings</name>
     <message>
-        <location line="+97"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+97"/>
         <location filename="../../app/settings/sowirulesetting.cpp" line="+12"/>
         <source>Kein So/Wi</source>
         <translation>Sem verão/inverno</translation>
@@ -3766,12 +3819,12 @@ Alguns dados não foram transferidos.</translation>
         <translation>Regra livre</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+16"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+19"/>
         <source>Ferien</source>
         <translation>Férias</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+16"/>
         <source>Betriebsstunden</source>
         <translation>Horas de funcionamento</translation>
     </message>
@@ -3843,7 +3896,7 @@ Alguns dados não foram transferidos.</translation>
     </message>
     <message>
         <location line="-120"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+16"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+15"/>
         <source>Nach 1 Minute aus</source>
         <comment>LCD state</comment>
         <translation>Desligado após 1 minuto</translation>
@@ -3857,7 +3910,7 @@ Alguns dados não foram transferidos.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="-81"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="-80"/>
         <source>Standard</source>
         <comment>Easter rule</comment>
         <translation>Normal</translation>
@@ -4003,13 +4056,13 @@ Alguns dados não foram transferidos.</translation>
     <message>
         <location filename="../../qml/app/settings/ChannelSettings.qml" line="-137"/>
         <location line="+41"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+112"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+111"/>
         <source>Signalisierung auf</source>
         <translation>Sinalização em</translation>
     </message>
     <message>
         <location line="-27"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="-45"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="-44"/>
         <source>Betriebsstundenzähler Serviceintervall</source>
         <translation>Contador de horas de funcionamento intervalo de manutenção</translation>
     </message>
@@ -4055,20 +4108,20 @@ Alguns dados não foram transferidos.</translation>
         <translation>Programa especial</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+68"/>
         <source>Inaktiv</source>
         <translation>Inativo</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="-73"/>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="-95"/>
         <location filename="../../app/switchprogram/channeloverviewmodel.cpp" line="-8"/>
         <source>Signalisierung</source>
         <translation>Sinalização</translation>
     </message>
     <message>
-        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="-108"/>
+        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="-113"/>
         <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="+44"/>
-        <location filename="../../qml/app/settings/ResetSettings.qml" line="-15"/>
+        <location filename="../../qml/app/settings/ResetSettings.qml" line="-19"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-11"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="-69"/>
         <location filename="../../app/report/yearlyastrodocument.cpp" line="+36"/>
@@ -4087,7 +4140,7 @@ Alguns dados não foram transferidos.</translation>
         <translation>Módulo de expansão</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+31"/>
         <source>Kanalfunktion</source>
         <translation>Função do canal</translation>
     </message>
@@ -4155,74 +4208,77 @@ Alguns dados não foram transferidos.</translation>
         <translation>Hora/data</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <location filename="../../qml/app/settings/ResetDateSettings.qml" line="+10"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+1"/>
         <source>Zeitformat</source>
         <translation>Formato de hora</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <location filename="../../qml/app/settings/ResetDateSettings.qml" line="-22"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+2"/>
         <source>Datumsformat</source>
         <translation>Formato de data</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+2"/>
         <source>Erster Tag der Woche</source>
         <translation>Primeiro dia da semana</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Zeitzone</source>
         <translation>Fuso horário</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/HolidaySettings.qml" line="+118"/>
+        <location filename="../../qml/app/settings/HolidaySettings.qml" line="+115"/>
         <source>Status</source>
         <comment>Holiday status</comment>
         <translation>Estado</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+51"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-2"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+54"/>
         <source>Beginn</source>
         <translation>Início</translation>
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+91"/>
-        <location line="+67"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+5"/>
+        <location line="+4"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-106"/>
+        <location line="+231"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+1"/>
         <source>Ende</source>
         <translation>Fim</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/OptionSettings.qml" line="+11"/>
+        <location filename="../../qml/app/settings/OptionSettings.qml" line="+8"/>
         <source>Kanalkombination</source>
         <translation>Combinação de canais</translation>
     </message>
     <message>
         <location line="+33"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+29"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+26"/>
         <source>LCD-Beleuchtung</source>
         <translation>Iluminação LCD</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="-139"/>
         <location filename="../../qml/app/astro/OwnAstroTableRows.qml" line="-16"/>
-        <location filename="../../app/report/projectdocumentastro.cpp" line="-3"/>
+        <location filename="../../app/report/projectdocumentastro.cpp" line="-4"/>
         <source>Eigene Astro Tabelle</source>
         <translation>Tabela astronómica própria</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-105"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-118"/>
         <location filename="../../qml/app/settings/SoWiAutomaticFill.qml" line="+50"/>
         <location filename="../../qml/app/settings/SoWiSettingsPhone.qml" line="+7"/>
         <location filename="../../qml/app/settings/SoWiSettingsTablet.qml" line="+6"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-317"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-328"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="-49"/>
         <source>Fixes Datum</source>
         <translation>Data fixa</translation>
@@ -4315,18 +4371,30 @@ Alguns dados não foram transferidos.</translation>
 <context>
     <name>ProgramView</name>
     <message>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+56"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+91"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+61"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+139"/>
         <source>Standardprogramm</source>
         <translation>Programa padrão</translation>
     </message>
     <message>
         <location filename="../../qml/app/extraprograms/SonderProgram23Header.qml" line="+6"/>
         <location filename="../../qml/app/popups/ExtraProgramWarningPopup.qml" line="-9"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+2"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+103"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+9"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+108"/>
         <source>Sonderprogramm %1</source>
         <translation>Programa especial %1</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="-20"/>
+        <location line="+36"/>
+        <source>Schaltungen</source>
+        <translation>Horários de comutação</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+84"/>
+        <source>Datumsbereich</source>
+        <translation>Intervalos de datas</translation>
     </message>
 </context>
 <context>
@@ -4352,7 +4420,7 @@ Alguns dados não foram transferidos.</translation>
         <translation>Editar</translation>
     </message>
     <message>
-        <location filename="../../qml/app/views/HomeScreenView.qml" line="-201"/>
+        <location filename="../../qml/app/views/HomeScreenView.qml" line="-202"/>
         <source>Alle Projekte löschen</source>
         <translation>Eliminar todos os projetos</translation>
     </message>
@@ -4388,7 +4456,7 @@ Alguns dados não foram transferidos.</translation>
         </translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+199"/>
         <source>Möchten Sie das Projekt &quot;%1&quot; importieren?</source>
         <translation>Pretende importar o projeto «%1»?</translation>
     </message>
@@ -4396,7 +4464,7 @@ Alguns dados não foram transferidos.</translation>
 <context>
     <name>Project Metadata</name>
     <message>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="-9"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="-10"/>
         <source>Kanal</source>
         <translation>Canal</translation>
     </message>
@@ -4488,7 +4556,7 @@ Alguns dados não foram transferidos.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+58"/>
+        <location filename="../../app/report/printservice.cpp" line="+60"/>
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>
     </message>
@@ -4667,6 +4735,7 @@ Código de ligação: %3</translation>
         <translation>Procurar</translation>
     </message>
     <message numerus="yes">
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+33"/>
         <location filename="../../qml/MainWindow.qml" line="+52"/>
         <source>Ihr Projekt überschreitet die Speicherplätze des Zielgeräts (%1 / %2)</source>
         <translation>
@@ -4741,20 +4810,8 @@ Código de ligação: %3</translation>
         <translation>O Tarvino rix2/3 parece estar em estado de erro.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
-        <translation>Não foi possível desligar o LED.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
-        <translation>Não foi possível ligar o LED.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
+        <location line="+3"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+3"/>
         <source>Der Port konnte nicht geschlossen werden.</source>
         <translation>Não foi possível fechar a porta.</translation>
     </message>
@@ -4828,19 +4885,31 @@ Código de ligação: %3</translation>
         <translation>Transferência série</translation>
     </message>
     <message>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+59"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+48"/>
         <source>Programm von serieller Schnittstelle lesen</source>
         <translation>Ler programa da porta série</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Projekt kann nicht exportiert werden mit Fehler</source>
         <translation>Não é possível exportar o projeto, erro</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Programm seriell schreiben</source>
         <translation>Escrever programa pela porta série</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-62"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-19"/>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
+        <translation>Não foi possível desligar o LED.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
+        <source>LED konnte nicht eingeschaltet werden.</source>
+        <translation>Não foi possível ligar o LED.</translation>
     </message>
 </context>
 <context>
@@ -4885,7 +4954,7 @@ Código de ligação: %3</translation>
 <context>
     <name>SoftwareInfo</name>
     <message>
-        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="-126"/>
+        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="-148"/>
         <source>Schweiz</source>
         <translation>Suíça</translation>
     </message>
@@ -4915,7 +4984,7 @@ Código de ligação: %3</translation>
         <translation>Data</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+53"/>
         <source>Adresse</source>
         <translation>Endereço</translation>
     </message>
@@ -4940,17 +5009,12 @@ Código de ligação: %3</translation>
         <translation>Licenças</translation>
     </message>
     <message>
-        <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
-        <translation>Foram utilizados os seguintes módulos Qt e bibliotecas externas:</translation>
-    </message>
-    <message>
         <location filename="../../qml/app/views/SoftwareInfoView.qml" line="+14"/>
         <source>Software-Info</source>
         <translation>Informações do software</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-213"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>
@@ -4958,6 +5022,11 @@ Código de ligação: %3</translation>
         <location line="+1"/>
         <source>Zorvik AG</source>
         <translation>Zorvik AG</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/views/LicenseView.qml" line="+36"/>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
+        <translation>Foram utilizados os seguintes módulos Qt e bibliotecas externas:</translation>
     </message>
 </context>
 <context>
@@ -4980,7 +5049,7 @@ Código de ligação: %3</translation>
     <message>
         <location line="+1"/>
         <source>Impulse über Mitternacht</source>
-        <translation>Impulsos depois da meia-noite</translation>
+        <translation>Impulsos que atravessam a meia-noite</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5014,28 +5083,29 @@ Código de ligação: %3</translation>
     <message>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableDelegate.qml" line="+1"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+5"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-224"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-277"/>
         <source>Schaltzeit</source>
         <translation>Horário de comutação</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-3"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableDelegate.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+2"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+20"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+14"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="-5"/>
         <source>Impuls</source>
         <translation>Impulso</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableDelegate.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+2"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+1"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+0"/>
         <source>Zyklus</source>
         <translation>Ciclo</translation>
     </message>
     <message>
-        <location line="+90"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-3"/>
+        <location line="+95"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-2"/>
         <source>Start</source>
         <translation>Início</translation>
     </message>
@@ -5060,21 +5130,21 @@ Código de ligação: %3</translation>
         <translation>Novo</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-4"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+254"/>
-        <location line="+95"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-3"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+102"/>
+        <location line="+257"/>
         <source>Nr.</source>
         <translation>N.º</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Typ</source>
         <translation>Tipo</translation>
     </message>
     <message>
         <location filename="../../qml/app/settings/SortSwitchTimeView.qml" line="-34"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+1"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-94"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-255"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
@@ -5089,12 +5159,12 @@ Código de ligação: %3</translation>
         <translation>Dia da semana</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Hinweis / Fehler</source>
         <translation>Nota / erro</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+58"/>
         <source>Auswahl löschen</source>
         <translation>Eliminar seleção</translation>
     </message>
@@ -5153,7 +5223,7 @@ hh:mm:ss</translation>
 <context>
     <name>Update</name>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="-96"/>
+        <location filename="../../qml/MainWindow.qml" line="-103"/>
         <source>Software aktualisieren</source>
         <translation>Atualizar software</translation>
     </message>
@@ -5171,7 +5241,7 @@ hh:mm:ss</translation>
 <context>
     <name>Week rules</name>
     <message>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-170"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-19"/>
         <source>Erster</source>
         <translation>Primeiro</translation>
     </message>
@@ -5264,7 +5334,7 @@ hh:mm:ss</translation>
 <context>
     <name>Windows</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="-170"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="-189"/>
         <source>TARVINO rix2/rix3-Datei speichern</source>
         <translation>Guardar ficheiro TARVINO rix2/rix3</translation>
     </message>
@@ -5274,14 +5344,13 @@ hh:mm:ss</translation>
         <translation>Ficheiro TARVINO rix2/rix3 (*.ot2)</translation>
     </message>
     <message>
-        <location filename="../../qml/app/menus/DesktopMenu.qml" line="-84"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-60"/>
-        <location filename="../../app/shell/maincontroller.cpp" line="+44"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+50"/>
         <source>Exportieren</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+1"/>
+        <location line="+1"/>
         <location filename="../../app/shell/maincontroller.cpp" line="+1"/>
         <source>CSV UTF-8 (kommagetrennt) (*.csv)</source>
         <translation>CSV UTF-8 (separado por vírgulas) (*.csv)</translation>

@@ -5,13 +5,13 @@
     <name>Astro</name>
     <message>
         <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="+143"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+336"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+172"/>
         <source>Startzeitpunkt</source>
         <translation>Время начала</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+1"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+0"/>
         <source>Dauer bis</source>
         <translation>Длительность до</translation>
     </message>
@@ -75,7 +75,7 @@
         <translation>Часовой пояс</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Ausschaltzeit</source>
         <translation>Время выключения</translation>
     </message>
@@ -109,28 +109,29 @@
         <translation>UTC %1 ч</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/DateTimeSettings.qml" line="+53"/>
+        <location filename="../../qml/app/settings/DateTimeSettings.qml" line="+54"/>
         <source>Osterregel</source>
         <translation>Правило Пасхи</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroSettingsProvider.qml" line="-16"/>
         <location filename="../../qml/app/settings/SettingsProvider.qml" line="+171"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-106"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+95"/>
         <source>Astro inaktiv</source>
         <translation>Астро неактивно</translation>
     </message>
     <message>
-        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+19"/>
-        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+176"/>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="-19"/>
+        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+20"/>
+        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+182"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="-32"/>
+        <location line="+11"/>
         <source>Astrotabelle</source>
         <translation>Астрономическая таблица</translation>
     </message>
     <message>
         <location line="+57"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+9"/>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="+16"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="+17"/>
         <source>Sonnenaufgang</source>
         <translation>Восход солнца</translation>
     </message>
@@ -153,8 +154,8 @@
         <location line="+2"/>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+4"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+0"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-20"/>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="+0"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-19"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="+1"/>
         <source>Sonnenuntergang</source>
         <translation>Заход солнца</translation>
     </message>
@@ -183,7 +184,7 @@
     <message>
         <location line="+9"/>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+71"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+3"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+2"/>
         <source>Astrozeitpunkt</source>
         <translation>Астрономический момент</translation>
     </message>
@@ -214,7 +215,7 @@
         <translation>Выкл. на закате + вкл. на восходе</translation>
     </message>
     <message>
-        <location filename="../../qml/app/astro/AstroModeRow.qml" line="+53"/>
+        <location filename="../../qml/app/astro/AstroModeRow.qml" line="+54"/>
         <location filename="../../qml/app/astro/AstroSettingsProvider.qml" line="+2"/>
         <location line="+1"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+2"/>
@@ -247,7 +248,7 @@
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-5"/>
         <location line="+6"/>
         <location filename="../../app/report/yearlyastrodocument.cpp" line="-2"/>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>spätestens</source>
         <translation>не позже</translation>
     </message>
@@ -259,7 +260,7 @@
         <location line="+5"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+2"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="-12"/>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="+1"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="+2"/>
         <source>Offset</source>
         <translation>Смещение</translation>
     </message>
@@ -280,13 +281,14 @@
     <message>
         <location line="+14"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+18"/>
-        <location filename="../../app/report/projectdocumentastro.cpp" line="+34"/>
+        <location filename="../../qml/app/settings/ResetSettings.qml" line="+13"/>
+        <location filename="../../app/report/projectdocumentastro.cpp" line="+36"/>
         <source>Koordinaten</source>
         <translation>Координаты</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroLocation.qml" line="+66"/>
-        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="+91"/>
+        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="+92"/>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+11"/>
         <location filename="../../qml/app/views/FavoriteLocationRow.qml" line="+45"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+1"/>
@@ -339,7 +341,7 @@
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroLocation.qml" line="+35"/>
-        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="+25"/>
+        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="+26"/>
         <source>Für diesen Ort ist keine Zeitzone bekannt; sie wurde aus dem Längengrad bestimmt.</source>
         <translation>Для этого места часовой пояс неизвестен; он определён по долготе.</translation>
     </message>
@@ -351,6 +353,7 @@
     <message>
         <location filename="../../qml/app/astro/AstroSettingsView.qml" line="-10"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="-9"/>
+        <location filename="../../qml/app/settings/ResetSettings.qml" line="-9"/>
         <location filename="../../app/report/projectdocumentastro.cpp" line="+3"/>
         <source>Länderliste</source>
         <translation>Список стран</translation>
@@ -394,7 +397,7 @@
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroLocation.qml" line="-51"/>
-        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="-62"/>
+        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="-63"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+65"/>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+7"/>
         <location filename="../../qml/app/views/FavoriteLocationRow.qml" line="+18"/>
@@ -613,8 +616,8 @@
     <message>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+181"/>
         <location filename="../../qml/app/holidays/HolidayEdition.qml" line="+251"/>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableDelegate.qml" line="+257"/>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+168"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableDelegate.qml" line="+262"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+197"/>
         <source>d</source>
         <translation>д</translation>
     </message>
@@ -678,12 +681,12 @@
 <context>
     <name>Cloud</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+275"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+277"/>
         <source>Cloud-Adresse</source>
         <translation>Адрес облака</translation>
     </message>
     <message>
-        <location filename="../../qml/app/popups/CloudLoginPopup.qml" line="+52"/>
+        <location filename="../../qml/app/popups/CloudLoginPopup.qml" line="+59"/>
         <source>Über die Zorvik Cloud anmelden</source>
         <translation>Войти через Zorvik Cloud</translation>
     </message>
@@ -793,13 +796,18 @@
         <source>SN: %1</source>
         <translation>SN: %1</translation>
     </message>
+    <message>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+20"/>
+        <source>Die Cloud ist nur über https erreichbar.</source>
+        <translation>Облако доступно только по https.</translation>
+    </message>
 </context>
 <context>
     <name>Cny rules</name>
     <message>
         <location filename="../../qml/app/holidays/HolidaySetEdition.qml" line="-38"/>
         <location filename="../../qml/app/switchtimes/datetable/DateRangeProvider.qml" line="-55"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-76"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-124"/>
         <source>Chinesisches Neujahr</source>
         <translation>Китайский Новый год</translation>
     </message>
@@ -829,7 +837,7 @@
 <context>
     <name>Communication</name>
     <message>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-79"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-85"/>
         <source>Welches Übertragungsmedium möchten Sie verwenden?</source>
         <translation>Какой способ передачи вы хотите использовать?</translation>
     </message>
@@ -946,10 +954,10 @@
     <name>DateRangeTable</name>
     <message>
         <location filename="../../qml/app/directcommands/ManuelSection.qml" line="+59"/>
-        <location filename="../../qml/app/settings/ChannelSettings.qml" line="+193"/>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+93"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+175"/>
-        <location line="+95"/>
+        <location filename="../../qml/app/settings/ChannelSettings.qml" line="+190"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+90"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+24"/>
+        <location line="+257"/>
         <source>hh:mm</source>
         <translation>чч:мм</translation>
     </message>
@@ -1055,7 +1063,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-312"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-323"/>
         <source>Osterregel</source>
         <translation>Правило Пасхи</translation>
     </message>
@@ -1089,12 +1097,12 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Новый</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="-78"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="-80"/>
         <source>Nr.</source>
         <translation>№</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Typ</source>
         <translation>Тип</translation>
     </message>
@@ -1104,7 +1112,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Начало</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Ende</source>
         <translation>Конец</translation>
     </message>
@@ -1114,7 +1122,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Длительность</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Wiederholung</source>
         <translation>Повторение</translation>
     </message>
@@ -1124,7 +1132,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Примечание / ошибка</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+58"/>
         <source>Auswahl löschen</source>
         <translation>Удалить выделенное</translation>
     </message>
@@ -1165,7 +1173,7 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroModeRow.qml" line="+25"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+245"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+95"/>
         <source>mm:ss</source>
         <translation>мм:сс</translation>
     </message>
@@ -1240,17 +1248,17 @@ Einige Daten wurden nicht übertragen.</source>
     <message>
         <location filename="../../platform/devices/src/deviceservice.cpp" line="+108"/>
         <source>Wochenschaltuhr</source>
-        <translation>Недельный таймер</translation>
+        <translation>Недельное реле времени</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jahresschaltuhr</source>
-        <translation>Годовой таймер</translation>
+        <translation>Годовое реле времени</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Astro-Schaltuhr</source>
-        <translation>Астрономический таймер</translation>
+        <translation>Астрономическое реле времени</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1288,7 +1296,7 @@ Einige Daten wurden nicht übertragen.</source>
     <message>
         <location line="+1"/>
         <source>Uhrentyp</source>
-        <translation>Тип таймера</translation>
+        <translation>Тип реле времени</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1340,8 +1348,8 @@ Einige Daten wurden nicht übertragen.</source>
         <location filename="../../qml/app/popups/ExtraProgramWarningPopup.qml" line="+31"/>
         <location filename="../../qml/app/projectsettings/ChannelsSubTab.qml" line="+81"/>
         <location filename="../../qml/app/settings/ChannelOverview.qml" line="+86"/>
-        <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="+112"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+36"/>
+        <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="+109"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+49"/>
         <location filename="../../qml/app/toolbars/ChannelsToolbar.qml" line="+19"/>
         <location filename="../../app/switchprogram/channeloverviewmodel.cpp" line="+61"/>
         <source>Kanal</source>
@@ -1538,8 +1546,9 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-44"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-57"/>
         <location line="+12"/>
+        <location line="+21"/>
         <source>Dauer Ein</source>
         <comment>Channel mode</comment>
         <translation>Постоянно вкл.</translation>
@@ -1552,8 +1561,9 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-11"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-32"/>
         <location line="+12"/>
+        <location line="+22"/>
         <source>Dauer Aus</source>
         <comment>Channel mode</comment>
         <translation>Постоянно выкл.</translation>
@@ -1605,7 +1615,7 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../app/report/reporttexts.h" line="+81"/>
+        <location filename="../../app/report/reporttexts.h" line="+43"/>
         <source>%1 lx</source>
         <translation>%1 лк</translation>
     </message>
@@ -1625,7 +1635,7 @@ Einige Daten wurden nicht übertragen.</source>
     <message>
         <location filename="../../qml/app/holidays/HolidaySetEdition.qml" line="-7"/>
         <location filename="../../qml/app/switchtimes/datetable/DateRangeProvider.qml" line="-37"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-230"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-80"/>
         <source>Ostersonntag</source>
         <translation>Пасха</translation>
     </message>
@@ -1732,7 +1742,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Прямые команды</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+25"/>
         <source>E-Mail</source>
         <translation>Эл. почта</translation>
     </message>
@@ -1747,25 +1757,35 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Предварительный просмотр</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocument.cpp" line="+79"/>
+        <location filename="../../app/report/projectdocument.cpp" line="+82"/>
         <source>Einstellungen Gerät</source>
         <comment>Tab title</comment>
         <translation>Настройки устройства</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+35"/>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+41"/>
         <source>Programm</source>
         <translation>Программа</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="-98"/>
+        <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="-95"/>
         <source>Einstellungen Gerät</source>
         <translation>Настройки устройства</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+75"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+80"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>Вы действительно хотите оптимизировать программу переключений?</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/views/ProjectContentView.qml" line="-33"/>
+        <source>Sortieren</source>
+        <translation>Сортировка</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Optimieren</source>
+        <translation>Оптимизировать</translation>
     </message>
 </context>
 <context>
@@ -1790,22 +1810,22 @@ Einige Daten wurden nicht übertragen.</source>
 <context>
     <name>Export</name>
     <message>
-        <location filename="../../app/report/projectdocument.cpp" line="-12"/>
+        <location filename="../../app/report/projectdocument.cpp" line="-10"/>
         <source>Ersteller</source>
         <translation>Составитель</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Astro</source>
         <translation>Астро</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Kanal %1</source>
         <translation>Канал %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
         <source>Titel:</source>
         <translation>Заголовок:</translation>
     </message>
@@ -1815,7 +1835,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Описание:</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Gerät:</source>
         <translation>Устройство:</translation>
     </message>
@@ -1826,13 +1846,13 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Name:</source>
         <translation>Имя:</translation>
     </message>
     <message>
         <location line="-3"/>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Adresse:</source>
         <translation>Адрес:</translation>
     </message>
@@ -1842,33 +1862,33 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Постоянно</translation>
     </message>
     <message>
-        <location line="+111"/>
-        <location line="+102"/>
+        <location line="+161"/>
+        <location line="+120"/>
         <source>Astroprogramm</source>
         <translation>Астрономическая программа</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-56"/>
         <source>%1 min %2 s</source>
         <translation>%1 мин %2 с</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="-102"/>
         <source>Zyklus Impuls</source>
         <translation>Цикл импульс</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+178"/>
         <source>Schaltungen:</source>
         <translation>Переключения:</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>Datum Bereich:</source>
         <translation>Диапазон дат:</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>R %1d</source>
         <comment>R for repeat, d for days</comment>
         <translation>П %1 д</translation>
@@ -1894,7 +1914,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Обычное</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+42"/>
         <source>Winter ► Sommer</source>
         <translation>Зима ► лето</translation>
     </message>
@@ -1904,7 +1924,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Лето ► зима</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+75"/>
         <source>Taster</source>
         <translation>Кнопка</translation>
     </message>
@@ -1951,7 +1971,7 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
     <message>
         <location filename="../../qml/app/switchtimes/datetable/DateRangeProvider.qml" line="+42"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-334"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-347"/>
         <source>Fixes Datum jedes Jahr</source>
         <translation>Фиксированная дата каждый год</translation>
     </message>
@@ -1959,8 +1979,8 @@ Einige Daten wurden nicht übertragen.</source>
         <location filename="../../qml/app/extraprograms/SonderProgram1Header.qml" line="+50"/>
         <location filename="../../qml/app/extraprograms/SonderProgramOnOff.qml" line="+44"/>
         <location filename="../../qml/app/extraprograms/SonderProgramOnOffAstro.qml" line="+50"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+85"/>
-        <location line="+103"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+135"/>
+        <location line="+120"/>
         <source>Schaltprogramm</source>
         <translation>Программа переключений</translation>
     </message>
@@ -2166,17 +2186,17 @@ Einige Daten wurden nicht übertragen.</source>
 <context>
     <name>Generic</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-42"/>
-        <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+140"/>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+322"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-61"/>
+        <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+130"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+349"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+104"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+46"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+80"/>
         <location filename="../../qml/app/views/HomeScreenView.qml" line="+89"/>
         <source>Löschen</source>
         <translation>Удалить</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+114"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+51"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+95"/>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+58"/>
@@ -2225,7 +2245,7 @@ Einige Daten wurden nicht übertragen.</source>
         <location filename="../../qml/app/settings/SortSwitchTimeView.qml" line="-7"/>
         <location filename="../../qml/app/settings/SoWiAutomaticFill.qml" line="-6"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="-7"/>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-44"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-66"/>
         <location filename="../../qml/app/views/ProjectSettingsView.qml" line="-7"/>
         <location filename="../../qml/components/ConfirmPopUp.qml" line="+1"/>
         <location filename="../../qml/components/FilePicker.qml" line="+56"/>
@@ -2273,18 +2293,19 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Ошибка</translation>
     </message>
     <message>
-        <location filename="../../qml/app/popups/TripleChoicePopup.qml" line="+15"/>
+        <location filename="../../qml/app/popups/TripleChoicePopup.qml" line="+18"/>
         <source>Bestätigung</source>
         <translation>Подтверждение</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/AppToolBar.qml" line="+95"/>
+        <location filename="../../qml/app/toolbars/AppToolBar.qml" line="+109"/>
         <source>Zurück</source>
         <translation>Назад</translation>
     </message>
     <message>
         <location filename="../../qml/app/popups/ExtraProgramWarningPopup.qml" line="-3"/>
         <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-4"/>
+        <location line="+35"/>
         <source>Warnung</source>
         <translation>Предупреждение</translation>
     </message>
@@ -2294,7 +2315,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Всё равно продолжить программирование?</translation>
     </message>
     <message>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+1"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-34"/>
         <source>Ihr Projekt enthält ungespeicherte Änderungen.</source>
         <translation>Проект содержит несохранённые изменения.</translation>
     </message>
@@ -2309,18 +2330,18 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Отменить изменения</translation>
     </message>
     <message>
-        <location filename="../../qml/app/views/HomeScreenView.qml" line="+143"/>
+        <location filename="../../qml/app/views/HomeScreenView.qml" line="+144"/>
         <source>Jede Auswahl aufheben</source>
         <translation>Снять всё выделение</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-6"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-7"/>
         <location filename="../../qml/app/views/HomeScreenView.qml" line="+0"/>
         <source>Alle auswählen</source>
         <translation>Выделить все</translation>
     </message>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="+200"/>
+        <location filename="../../qml/MainWindow.qml" line="+209"/>
         <source>Es gab nichts zu schreiben.</source>
         <translation>Записывать было нечего.</translation>
     </message>
@@ -2335,7 +2356,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Не удалось сохранить изменения: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+208"/>
         <source>Druckvorschau</source>
         <translation>Предварительный просмотр</translation>
     </message>
@@ -2345,7 +2366,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Записать</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-166"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-188"/>
         <source>24 h</source>
         <comment>Time format 12h or 24h</comment>
         <translation>24 часа</translation>
@@ -2401,7 +2422,7 @@ Einige Daten wurden nicht übertragen.</source>
         <location line="+96"/>
         <location line="+10"/>
         <location line="+4"/>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-199"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-201"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+22"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+1"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeTypeBar.qml" line="+1"/>
@@ -2438,17 +2459,12 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Случайно 2</translation>
     </message>
     <message>
-        <location line="-4"/>
-        <source>Beenden Timer</source>
-        <translation>Завершить таймер</translation>
-    </message>
-    <message>
-        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+141"/>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+185"/>
         <source>%1: %2/%3</source>
         <translation>%1: %2/%3</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-99"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-124"/>
         <source>%1 min</source>
         <translation>%1 мин</translation>
     </message>
@@ -2460,12 +2476,13 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>%1 ч</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+66"/>
+        <location line="+10"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+17"/>
         <source>Puls Ein</source>
         <translation>Импульс вкл.</translation>
     </message>
@@ -2529,8 +2546,8 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Импульс выкл.</translation>
     </message>
     <message>
-        <location line="+159"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-12"/>
+        <location line="+161"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-14"/>
         <source>Ausschneiden</source>
         <translation>Вырезать</translation>
     </message>
@@ -2538,7 +2555,7 @@ Einige Daten wurden nicht übertragen.</source>
         <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="-17"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+10"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="-20"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-6"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-7"/>
         <source>Kopieren</source>
         <translation>Копировать</translation>
     </message>
@@ -2546,7 +2563,7 @@ Einige Daten wurden nicht übertragen.</source>
         <location line="+7"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+9"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+7"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+12"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+14"/>
         <source>Einfügen</source>
         <translation>Вставить</translation>
     </message>
@@ -2557,7 +2574,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Изменить</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableSwitchControl.qml" line="+30"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableSwitchControl.qml" line="+33"/>
         <source>EIN</source>
         <translation>ВКЛ.</translation>
     </message>
@@ -2625,22 +2642,22 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+44"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-176"/>
         <source>Uhrzeit</source>
         <translation>Время суток</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+2"/>
-        <location line="+18"/>
+        <location line="+24"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+2"/>
         <source>Wochentag</source>
         <translation>День недели</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-30"/>
-        <location line="+96"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-34"/>
+        <location line="+257"/>
         <source>Typ</source>
         <translation>Тип</translation>
     </message>
@@ -2657,7 +2674,7 @@ Einige Daten wurden nicht übertragen.</source>
     <message>
         <location line="+3"/>
         <source>Sortieren</source>
-        <translation>Сортировка</translation>
+        <translation>Сортировать</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -2715,13 +2732,14 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Пауза (чч:мм:сс)</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-335"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-230"/>
+        <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="+11"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-345"/>
         <source>Endlos</source>
         <translation>Бесконечно</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="+36"/>
         <source>Start und Ende müssen unterschiedlich sein</source>
         <translation>Начало и конец должны быть разными</translation>
     </message>
@@ -2737,14 +2755,16 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
     <message>
         <location line="+8"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-16"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+79"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+338"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+350"/>
         <source>Dauer</source>
         <translation>Длительность</translation>
     </message>
     <message>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+4"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+10"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-71"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-235"/>
         <source>Pause</source>
         <translation>Пауза</translation>
     </message>
@@ -2755,7 +2775,7 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
     <message>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="-123"/>
-        <location filename="../../app/report/projectdocumentastro.cpp" line="+10"/>
+        <location filename="../../app/report/projectdocumentastro.cpp" line="+11"/>
         <source>Name</source>
         <translation>Название</translation>
     </message>
@@ -2775,8 +2795,8 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Сброс</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-160"/>
-        <location line="+91"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+40"/>
+        <location line="+108"/>
         <source>Funktion</source>
         <translation>Функция</translation>
     </message>
@@ -2788,7 +2808,7 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
     <message>
         <location line="+76"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+138"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+83"/>
         <source>Start</source>
         <translation>Начало</translation>
     </message>
@@ -2805,12 +2825,12 @@ Einige Daten wurden nicht übertragen.</source>
     <message>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="-2"/>
         <location line="+1"/>
-        <location line="+79"/>
+        <location line="+82"/>
         <source>Stunde</source>
         <translation>Час</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-82"/>
         <source>Woche</source>
         <translation>Неделя</translation>
     </message>
@@ -2825,7 +2845,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Пусто</translation>
     </message>
     <message>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="-48"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="-51"/>
         <source>Januar</source>
         <translation>Январь</translation>
     </message>
@@ -2901,16 +2921,31 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Информация</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-39"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-44"/>
         <source>Das E-Mail-Programm konnte nicht geöffnet werden.</source>
         <translation>Не удалось открыть почтовую программу.</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-4"/>
+        <source>Timer beenden</source>
+        <translation>Завершить таймер</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-5"/>
+        <source>%1 %2 %3%4</source>
+        <translation>%1 %2 %3%4</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+5"/>
+        <source>Drucken</source>
+        <translation>Печать</translation>
     </message>
 </context>
 <context>
     <name>Global</name>
     <message>
         <location filename="../../qml/main.qml" line="+9"/>
-        <location filename="../../libs/core/src/languageservice.cpp" line="+77"/>
+        <location filename="../../libs/core/src/languageservice.cpp" line="+78"/>
         <source>LANGUAGE_NAME</source>
         <translation>Русский</translation>
     </message>
@@ -3093,7 +3128,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>UTC +12 ч</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-245"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-260"/>
         <source>%1 Code(s) wurden entfernt!</source>
         <translation>
             <numerusform>Удалён %1 код!</numerusform>
@@ -3102,7 +3137,7 @@ Einige Daten wurden nicht übertragen.</source>
         </translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+47"/>
         <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-43"/>
         <source>Sprache</source>
         <translation>Язык</translation>
@@ -3148,12 +3183,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Режим отладки</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>Demo-Modus</source>
-        <translation>Демонстрационный режим</translation>
-    </message>
-    <message>
-        <location line="+28"/>
+        <location line="+56"/>
         <source>Software-Update Adresse</source>
         <translation>Адрес обновления ПО</translation>
     </message>
@@ -3166,6 +3196,11 @@ Einige Daten wurden nicht übertragen.</source>
         <location filename="../../qml/app/views/GlobalSettingsView.qml" line="+20"/>
         <source>Einstellungen</source>
         <translation>Настройки</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-57"/>
+        <source>Demomodus</source>
+        <translation>Демонстрационный режим</translation>
     </message>
 </context>
 <context>
@@ -3182,11 +3217,6 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
-        <translation>Относительно Пасхи</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Relativ zu CNY</source>
         <translation>Относительно Китайского Нового года</translation>
     </message>
@@ -3296,6 +3326,11 @@ Einige Daten wurden nicht übertragen.</source>
         <source>Name</source>
         <translation>Название</translation>
     </message>
+    <message>
+        <location filename="../../qml/app/holidays/HolidayEdition.qml" line="-225"/>
+        <source>Relativ zu Ostern</source>
+        <translation>Относительно Пасхи</translation>
+    </message>
 </context>
 <context>
     <name>Home</name>
@@ -3332,7 +3367,7 @@ Einige Daten wurden nicht übertragen.</source>
     <message>
         <location line="+11"/>
         <source>Projekt exportieren</source>
-        <translation>Экспорт проекта</translation>
+        <translation>Экспортировать проект</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -3376,13 +3411,13 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Ячейки памяти</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-349"/>
-        <location line="+279"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-359"/>
+        <location line="+126"/>
         <source>Impuls</source>
         <translation>Импульс</translation>
     </message>
     <message>
-        <location line="-277"/>
+        <location line="-124"/>
         <source>Zyklus</source>
         <translation>Цикл</translation>
     </message>
@@ -3390,7 +3425,7 @@ Einige Daten wurden nicht übertragen.</source>
 <context>
     <name>Legal</name>
     <message>
-        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="+140"/>
+        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="+162"/>
         <location filename="../../qml/app/popups/TermsAndConditionsPopup.qml" line="-18"/>
         <source>Geschäftsbedingungen</source>
         <translation>Условия использования</translation>
@@ -3437,19 +3472,19 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+169"/>
-        <location line="+55"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+215"/>
+        <location line="+41"/>
         <source>Luxwerte</source>
         <translation>Значения освещённости</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-39"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-27"/>
         <source>Verzögerungszeit</source>
         <translation>Время задержки</translation>
     </message>
     <message>
-        <location filename="../../qml/app/light/LuxValuesSetting.qml" line="+60"/>
+        <location filename="../../qml/app/light/LuxValuesSetting.qml" line="+63"/>
         <source>Kopieren an allen Tagen</source>
         <translation>Копировать на все дни</translation>
     </message>
@@ -3467,7 +3502,7 @@ Einige Daten wurden nicht übertragen.</source>
 <context>
     <name>MainController</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="+418"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+437"/>
         <source>Open File</source>
         <translation>Открыть файл</translation>
     </message>
@@ -3490,136 +3525,32 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>&amp;Новый проект</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>&amp;Öffnen</source>
-        <translation>&amp;Открыть...</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+12"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Сохранить</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>&amp;Speichern unter</source>
-        <translation>Сохранить &amp;как...</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>TARVINO rix2/rix3 lesen</source>
-        <translation>Прочитать TARVINO rix2/rix3</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Programm TARVINO rix2/rix3</source>
-        <translation>Запрограммировать TARVINO rix2/rix3</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Direkte Befehle</source>
-        <translation>Прямые команды</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Senden per E-Mail</source>
-        <translation>Отправить по эл. почте</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Drucken</source>
-        <translation>Печать</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Druckvorschau</source>
-        <translation>Предварительный просмотр</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+50"/>
         <source>&amp;Ende</source>
         <translation>&amp;Выход</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>Bearbeiten</source>
-        <translation>Изменить</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Rückgängig</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Wiederherstellen</source>
-        <translation>Повторить</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Ausschneiden</source>
-        <translation>Вырезать</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Kopieren</source>
-        <translation>Копировать</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Einfügen</source>
-        <translation>Вставить</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Alles markieren</source>
-        <translation>Выделить всё</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Löschen</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Sortieren...</source>
-        <translation>Сортировка...</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Optimieren</source>
-        <translation>Оптимизировать</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+74"/>
         <source>&amp;Projekteinstellungen...</source>
         <translation>&amp;Настройки проекта...</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Einstellungen</source>
-        <translation>Настройки</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Sprache erstellen TARVINO rix2/rix3</source>
-        <translation>Создать язык TARVINO rix2/rix3</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+15"/>
         <source>&amp;Feiertag</source>
         <translation>&amp;Праздники</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;App-Einstellungen...</source>
-        <translation>Настройки &amp;приложения...</translation>
+        <translation>&amp;Настройки приложения...</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Hilfe</source>
-        <translation>Справка</translation>
-    </message>
-    <message>
         <location line="+2"/>
         <source>&amp;Hilfe</source>
         <translation>&amp;Справка</translation>
@@ -3635,10 +3566,119 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>&amp;Zorvik AG</translation>
     </message>
     <message>
-        <location line="-48"/>
-        <location filename="../../app/report/projectdocument.cpp" line="-32"/>
+        <location filename="../../app/report/projectdocument.cpp" line="-31"/>
         <source>Projekt</source>
         <translation>Проект</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/menus/DesktopMenu.qml" line="-166"/>
+        <source>Ö&amp;ffnen</source>
+        <translation>&amp;Открыть...</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Speichern &amp;unter</source>
+        <translation>Сохранить &amp;как...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>TARVINO rix2/rix3 &amp;lesen</source>
+        <translation>Проч&amp;итать TARVINO rix2/rix3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Programm TARVINO rix2/rix3</source>
+        <translation>&amp;Запрограммировать TARVINO rix2/rix3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Direkte &amp;Befehle</source>
+        <translation>П&amp;рямые команды</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>E&amp;xportieren</source>
+        <translation>&amp;Экспорт</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Senden per E-&amp;Mail</source>
+        <translation>О&amp;тправить по эл. почте</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Drucken</source>
+        <translation>&amp;Печать</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Druck&amp;vorschau</source>
+        <translation>Предварительный прос&amp;мотр</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Изменить</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Rückgängig</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Wieder&amp;herstellen</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Ausschneiden</source>
+        <translation>&amp;Вырезать</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Kopieren</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Einfügen</source>
+        <translation>Вст&amp;авить</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Alles &amp;markieren</source>
+        <translation>Вы&amp;делить все</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Löschen</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Projekt</source>
+        <translation>&amp;Проект</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Sortieren...</source>
+        <translation>&amp;Сортировать...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Optimieren</source>
+        <translation>&amp;Оптимизировать</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Einstellungen</source>
+        <translation>&amp;Настройки</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Sprache erstellen TARVINO rix2/rix3</source>
+        <translation>&amp;Создать язык TARVINO rix2/rix3</translation>
     </message>
 </context>
 <context>
@@ -3657,7 +3697,7 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
     <message>
         <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-13"/>
-        <location filename="../../qml/app/projects/ProjectCreationItem.qml" line="+68"/>
+        <location filename="../../qml/app/projects/ProjectCreationItem.qml" line="+73"/>
         <source>Gerätetyp</source>
         <translation>Тип устройства</translation>
     </message>
@@ -3672,7 +3712,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Модель</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+41"/>
         <source>Projektname</source>
         <translation>Имя проекта</translation>
     </message>
@@ -3705,7 +3745,7 @@ Einige Daten wurden nicht übertragen.</source>
         <location filename="../../qml/app/settings/SettingsProvider.qml" line="-128"/>
         <location filename="../../app/switchprogram/channeloverviewmodel.cpp" line="-7"/>
         <source>Zeitschaltprogramm</source>
-        <translation>Программа таймера</translation>
+        <translation>Программа реле времени</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3715,9 +3755,22 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
 </context>
 <context>
+    <name>Product Links</name>
+    <message>
+        <location filename="../../qml/app/projects/ProjectCreationItem.qml" line="-25"/>
+        <source>Produktseite</source>
+        <translation>Страница продукта</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Bedienungsanleitung</source>
+        <translation>Руководство по эксплуатации</translation>
+    </message>
+</context>
+<context>
     <name>Program settings</name>
     <message>
-        <location line="+97"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+97"/>
         <location filename="../../app/settings/sowirulesetting.cpp" line="+12"/>
         <source>Kein So/Wi</source>
         <translation>Без летнего/зимнего времени</translation>
@@ -3772,12 +3825,12 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Свободное правило</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+16"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+19"/>
         <source>Ferien</source>
         <translation>Отпуск</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+16"/>
         <source>Betriebsstunden</source>
         <translation>Часы работы</translation>
     </message>
@@ -3849,7 +3902,7 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
     <message>
         <location line="-120"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+16"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+15"/>
         <source>Nach 1 Minute aus</source>
         <comment>LCD state</comment>
         <translation>Выкл. через 1 минуту</translation>
@@ -3863,7 +3916,7 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="-81"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="-80"/>
         <source>Standard</source>
         <comment>Easter rule</comment>
         <translation>Обычное</translation>
@@ -4009,13 +4062,13 @@ Einige Daten wurden nicht übertragen.</source>
     <message>
         <location filename="../../qml/app/settings/ChannelSettings.qml" line="-137"/>
         <location line="+41"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+112"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+111"/>
         <source>Signalisierung auf</source>
         <translation>Сигнализация на</translation>
     </message>
     <message>
         <location line="-27"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="-45"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="-44"/>
         <source>Betriebsstundenzähler Serviceintervall</source>
         <translation>Счётчик часов работы интервал обслуживания</translation>
     </message>
@@ -4061,20 +4114,20 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Специальная программа</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+68"/>
         <source>Inaktiv</source>
         <translation>Неактивно</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="-73"/>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="-95"/>
         <location filename="../../app/switchprogram/channeloverviewmodel.cpp" line="-8"/>
         <source>Signalisierung</source>
         <translation>Сигнализация</translation>
     </message>
     <message>
-        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="-108"/>
+        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="-113"/>
         <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="+44"/>
-        <location filename="../../qml/app/settings/ResetSettings.qml" line="-15"/>
+        <location filename="../../qml/app/settings/ResetSettings.qml" line="-19"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-11"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="-69"/>
         <location filename="../../app/report/yearlyastrodocument.cpp" line="+36"/>
@@ -4093,7 +4146,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Модуль расширения</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+31"/>
         <source>Kanalfunktion</source>
         <translation>Функция канала</translation>
     </message>
@@ -4161,74 +4214,77 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Время/дата</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <location filename="../../qml/app/settings/ResetDateSettings.qml" line="+10"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+1"/>
         <source>Zeitformat</source>
         <translation>Формат времени</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <location filename="../../qml/app/settings/ResetDateSettings.qml" line="-22"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+2"/>
         <source>Datumsformat</source>
         <translation>Формат даты</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+2"/>
         <source>Erster Tag der Woche</source>
         <translation>Первый день недели</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Zeitzone</source>
         <translation>Часовой пояс</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/HolidaySettings.qml" line="+118"/>
+        <location filename="../../qml/app/settings/HolidaySettings.qml" line="+115"/>
         <source>Status</source>
         <comment>Holiday status</comment>
         <translation>Состояние</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+51"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-2"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+54"/>
         <source>Beginn</source>
         <translation>Начало</translation>
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+91"/>
-        <location line="+67"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+5"/>
+        <location line="+4"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-106"/>
+        <location line="+231"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+1"/>
         <source>Ende</source>
         <translation>Конец</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/OptionSettings.qml" line="+11"/>
+        <location filename="../../qml/app/settings/OptionSettings.qml" line="+8"/>
         <source>Kanalkombination</source>
         <translation>Комбинация каналов</translation>
     </message>
     <message>
         <location line="+33"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+29"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+26"/>
         <source>LCD-Beleuchtung</source>
         <translation>Подсветка ЖКИ</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="-139"/>
         <location filename="../../qml/app/astro/OwnAstroTableRows.qml" line="-16"/>
-        <location filename="../../app/report/projectdocumentastro.cpp" line="-3"/>
+        <location filename="../../app/report/projectdocumentastro.cpp" line="-4"/>
         <source>Eigene Astro Tabelle</source>
         <translation>Своя астрономическая таблица</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-105"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-118"/>
         <location filename="../../qml/app/settings/SoWiAutomaticFill.qml" line="+50"/>
         <location filename="../../qml/app/settings/SoWiSettingsPhone.qml" line="+7"/>
         <location filename="../../qml/app/settings/SoWiSettingsTablet.qml" line="+6"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-317"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-328"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="-49"/>
         <source>Fixes Datum</source>
         <translation>Фиксированная дата</translation>
@@ -4321,18 +4377,30 @@ Einige Daten wurden nicht übertragen.</source>
 <context>
     <name>ProgramView</name>
     <message>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+56"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+91"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+61"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+139"/>
         <source>Standardprogramm</source>
         <translation>Стандартная программа</translation>
     </message>
     <message>
         <location filename="../../qml/app/extraprograms/SonderProgram23Header.qml" line="+6"/>
         <location filename="../../qml/app/popups/ExtraProgramWarningPopup.qml" line="-9"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+2"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+103"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+9"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+108"/>
         <source>Sonderprogramm %1</source>
         <translation>Специальная программа %1</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="-20"/>
+        <location line="+36"/>
+        <source>Schaltungen</source>
+        <translation>Время переключений</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+84"/>
+        <source>Datumsbereich</source>
+        <translation>Диапазоны дат</translation>
     </message>
 </context>
 <context>
@@ -4358,7 +4426,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Изменить</translation>
     </message>
     <message>
-        <location filename="../../qml/app/views/HomeScreenView.qml" line="-201"/>
+        <location filename="../../qml/app/views/HomeScreenView.qml" line="-202"/>
         <source>Alle Projekte löschen</source>
         <translation>Удалить все проекты</translation>
     </message>
@@ -4396,7 +4464,7 @@ Einige Daten wurden nicht übertragen.</source>
         </translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+199"/>
         <source>Möchten Sie das Projekt &quot;%1&quot; importieren?</source>
         <translation>Импортировать проект «%1»?</translation>
     </message>
@@ -4404,7 +4472,7 @@ Einige Daten wurden nicht übertragen.</source>
 <context>
     <name>Project Metadata</name>
     <message>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="-9"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="-10"/>
         <source>Kanal</source>
         <translation>Канал</translation>
     </message>
@@ -4496,7 +4564,7 @@ Einige Daten wurden nicht übertragen.</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+58"/>
+        <location filename="../../app/report/printservice.cpp" line="+60"/>
         <source>Page %1 of %2</source>
         <translation>Страница %1 из %2</translation>
     </message>
@@ -4602,7 +4670,7 @@ SN: %2
     <message>
         <location line="+5"/>
         <source>Bitte wählen Sie aus, welche Daten beim Verbinden mit Uhren synchronisiert werden sollen</source>
-        <translation>Выберите, какие данные синхронизировать при подключении к таймерам</translation>
+        <translation>Выберите, какие данные синхронизировать при подключении к реле времени</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -4675,6 +4743,7 @@ SN: %2
         <translation>Поиск</translation>
     </message>
     <message numerus="yes">
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+33"/>
         <location filename="../../qml/MainWindow.qml" line="+52"/>
         <source>Ihr Projekt überschreitet die Speicherplätze des Zielgeräts (%1 / %2)</source>
         <translation>
@@ -4750,20 +4819,8 @@ SN: %2
         <translation>Похоже, Tarvino rix2/3 находится в состоянии ошибки.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
-        <translation>Не удалось выключить светодиод.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
-        <translation>Не удалось включить светодиод.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
+        <location line="+3"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+3"/>
         <source>Der Port konnte nicht geschlossen werden.</source>
         <translation>Не удалось закрыть порт.</translation>
     </message>
@@ -4837,19 +4894,31 @@ SN: %2
         <translation>Последовательная передача</translation>
     </message>
     <message>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+59"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+48"/>
         <source>Programm von serieller Schnittstelle lesen</source>
         <translation>Прочитать программу через последовательный порт</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Projekt kann nicht exportiert werden mit Fehler</source>
         <translation>Невозможно экспортировать проект, ошибка</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Programm seriell schreiben</source>
         <translation>Записать программу через последовательный порт</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-62"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-19"/>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
+        <translation>Не удалось выключить светодиод.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
+        <source>LED konnte nicht eingeschaltet werden.</source>
+        <translation>Не удалось включить светодиод.</translation>
     </message>
 </context>
 <context>
@@ -4894,7 +4963,7 @@ SN: %2
 <context>
     <name>SoftwareInfo</name>
     <message>
-        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="-126"/>
+        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="-148"/>
         <source>Schweiz</source>
         <translation>Швейцария</translation>
     </message>
@@ -4924,7 +4993,7 @@ SN: %2
         <translation>Дата</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+53"/>
         <source>Adresse</source>
         <translation>Адрес</translation>
     </message>
@@ -4949,17 +5018,12 @@ SN: %2
         <translation>Лицензии</translation>
     </message>
     <message>
-        <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
-        <translation>Использованы следующие модули Qt и внешние библиотеки:</translation>
-    </message>
-    <message>
         <location filename="../../qml/app/views/SoftwareInfoView.qml" line="+14"/>
         <source>Software-Info</source>
         <translation>О программе</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-213"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>
@@ -4967,6 +5031,11 @@ SN: %2
         <location line="+1"/>
         <source>Zorvik AG</source>
         <translation>Zorvik AG</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/views/LicenseView.qml" line="+36"/>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
+        <translation>Использованы следующие модули Qt и внешние библиотеки:</translation>
     </message>
 </context>
 <context>
@@ -4989,7 +5058,7 @@ SN: %2
     <message>
         <location line="+1"/>
         <source>Impulse über Mitternacht</source>
-        <translation>Импульсы через полночь</translation>
+        <translation>Импульсы, переходящие через полночь</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5023,28 +5092,29 @@ SN: %2
     <message>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableDelegate.qml" line="+1"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+5"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-224"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-277"/>
         <source>Schaltzeit</source>
         <translation>Время переключения</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-3"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableDelegate.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+2"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+20"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+14"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="-5"/>
         <source>Impuls</source>
         <translation>Импульс</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableDelegate.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+2"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+1"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+0"/>
         <source>Zyklus</source>
         <translation>Цикл</translation>
     </message>
     <message>
-        <location line="+90"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-3"/>
+        <location line="+95"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-2"/>
         <source>Start</source>
         <translation>Начало</translation>
     </message>
@@ -5069,21 +5139,21 @@ SN: %2
         <translation>Новый</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-4"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+254"/>
-        <location line="+95"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-3"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+102"/>
+        <location line="+257"/>
         <source>Nr.</source>
         <translation>№</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Typ</source>
         <translation>Тип</translation>
     </message>
     <message>
         <location filename="../../qml/app/settings/SortSwitchTimeView.qml" line="-34"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+1"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-94"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-255"/>
         <source>Status</source>
         <translation>Состояние</translation>
     </message>
@@ -5098,12 +5168,12 @@ SN: %2
         <translation>День недели</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Hinweis / Fehler</source>
         <translation>Примечание / ошибка</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+58"/>
         <source>Auswahl löschen</source>
         <translation>Удалить выделенное</translation>
     </message>
@@ -5162,7 +5232,7 @@ hh:mm:ss</source>
 <context>
     <name>Update</name>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="-96"/>
+        <location filename="../../qml/MainWindow.qml" line="-103"/>
         <source>Software aktualisieren</source>
         <translation>Обновить ПО</translation>
     </message>
@@ -5180,7 +5250,7 @@ hh:mm:ss</source>
 <context>
     <name>Week rules</name>
     <message>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-170"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-19"/>
         <source>Erster</source>
         <translation>Первый</translation>
     </message>
@@ -5273,7 +5343,7 @@ hh:mm:ss</source>
 <context>
     <name>Windows</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="-170"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="-189"/>
         <source>TARVINO rix2/rix3-Datei speichern</source>
         <translation>Сохранить файл TARVINO rix2/rix3</translation>
     </message>
@@ -5283,14 +5353,13 @@ hh:mm:ss</source>
         <translation>Файл TARVINO rix2/rix3 (*.ot2)</translation>
     </message>
     <message>
-        <location filename="../../qml/app/menus/DesktopMenu.qml" line="-84"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-60"/>
-        <location filename="../../app/shell/maincontroller.cpp" line="+44"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+50"/>
         <source>Exportieren</source>
         <translation>Экспорт</translation>
     </message>
     <message>
-        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+1"/>
+        <location line="+1"/>
         <location filename="../../app/shell/maincontroller.cpp" line="+1"/>
         <source>CSV UTF-8 (kommagetrennt) (*.csv)</source>
         <translation>CSV UTF-8 (разделитель — запятая) (*.csv)</translation>

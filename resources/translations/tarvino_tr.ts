@@ -5,13 +5,13 @@
     <name>Astro</name>
     <message>
         <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="+143"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+336"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+172"/>
         <source>Startzeitpunkt</source>
         <translation>Başlangıç zamanı</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+1"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+0"/>
         <source>Dauer bis</source>
         <translation>Şu zamana kadar süre</translation>
     </message>
@@ -75,7 +75,7 @@
         <translation>Saat dilimi</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Ausschaltzeit</source>
         <translation>Kapanma zamanı</translation>
     </message>
@@ -109,28 +109,29 @@
         <translation>UTC %1 sa</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/DateTimeSettings.qml" line="+53"/>
+        <location filename="../../qml/app/settings/DateTimeSettings.qml" line="+54"/>
         <source>Osterregel</source>
         <translation>Paskalya kuralı</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroSettingsProvider.qml" line="-16"/>
         <location filename="../../qml/app/settings/SettingsProvider.qml" line="+171"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-106"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+95"/>
         <source>Astro inaktiv</source>
         <translation>Astronomik işlev devre dışı</translation>
     </message>
     <message>
-        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+19"/>
-        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+176"/>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="-19"/>
+        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+20"/>
+        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+182"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="-32"/>
+        <location line="+11"/>
         <source>Astrotabelle</source>
         <translation>Astronomik tablo</translation>
     </message>
     <message>
         <location line="+57"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+9"/>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="+16"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="+17"/>
         <source>Sonnenaufgang</source>
         <translation>Gün doğumu</translation>
     </message>
@@ -153,8 +154,8 @@
         <location line="+2"/>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+4"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+0"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-20"/>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="+0"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-19"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="+1"/>
         <source>Sonnenuntergang</source>
         <translation>Gün batımı</translation>
     </message>
@@ -183,7 +184,7 @@
     <message>
         <location line="+9"/>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+71"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+3"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+2"/>
         <source>Astrozeitpunkt</source>
         <translation>Astronomik zaman</translation>
     </message>
@@ -214,7 +215,7 @@
         <translation>Gün batımında kapalı + gün doğumunda açık</translation>
     </message>
     <message>
-        <location filename="../../qml/app/astro/AstroModeRow.qml" line="+53"/>
+        <location filename="../../qml/app/astro/AstroModeRow.qml" line="+54"/>
         <location filename="../../qml/app/astro/AstroSettingsProvider.qml" line="+2"/>
         <location line="+1"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+2"/>
@@ -247,7 +248,7 @@
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-5"/>
         <location line="+6"/>
         <location filename="../../app/report/yearlyastrodocument.cpp" line="-2"/>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>spätestens</source>
         <translation>en geç</translation>
     </message>
@@ -259,7 +260,7 @@
         <location line="+5"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+2"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="-12"/>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="+1"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="+2"/>
         <source>Offset</source>
         <translation>Kayma</translation>
     </message>
@@ -280,13 +281,14 @@
     <message>
         <location line="+14"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+18"/>
-        <location filename="../../app/report/projectdocumentastro.cpp" line="+34"/>
+        <location filename="../../qml/app/settings/ResetSettings.qml" line="+13"/>
+        <location filename="../../app/report/projectdocumentastro.cpp" line="+36"/>
         <source>Koordinaten</source>
         <translation>Koordinatlar</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroLocation.qml" line="+66"/>
-        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="+91"/>
+        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="+92"/>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+11"/>
         <location filename="../../qml/app/views/FavoriteLocationRow.qml" line="+45"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+1"/>
@@ -339,7 +341,7 @@
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroLocation.qml" line="+35"/>
-        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="+25"/>
+        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="+26"/>
         <source>Für diesen Ort ist keine Zeitzone bekannt; sie wurde aus dem Längengrad bestimmt.</source>
         <translation>Bu konum için bilinen bir saat dilimi yok; boylamdan belirlendi.</translation>
     </message>
@@ -351,6 +353,7 @@
     <message>
         <location filename="../../qml/app/astro/AstroSettingsView.qml" line="-10"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="-9"/>
+        <location filename="../../qml/app/settings/ResetSettings.qml" line="-9"/>
         <location filename="../../app/report/projectdocumentastro.cpp" line="+3"/>
         <source>Länderliste</source>
         <translation>Ülke listesi</translation>
@@ -394,7 +397,7 @@
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroLocation.qml" line="-51"/>
-        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="-62"/>
+        <location filename="../../qml/app/astro/CoordinatesSettings.qml" line="-63"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+65"/>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+7"/>
         <location filename="../../qml/app/views/FavoriteLocationRow.qml" line="+18"/>
@@ -613,8 +616,8 @@
     <message>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+181"/>
         <location filename="../../qml/app/holidays/HolidayEdition.qml" line="+251"/>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableDelegate.qml" line="+257"/>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+168"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableDelegate.qml" line="+262"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+197"/>
         <source>d</source>
         <translation>g</translation>
     </message>
@@ -676,12 +679,12 @@
 <context>
     <name>Cloud</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+275"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+277"/>
         <source>Cloud-Adresse</source>
         <translation>Bulut adresi</translation>
     </message>
     <message>
-        <location filename="../../qml/app/popups/CloudLoginPopup.qml" line="+52"/>
+        <location filename="../../qml/app/popups/CloudLoginPopup.qml" line="+59"/>
         <source>Über die Zorvik Cloud anmelden</source>
         <translation>Zorvik Cloud ile oturum aç</translation>
     </message>
@@ -791,13 +794,18 @@
         <source>SN: %1</source>
         <translation>SN: %1</translation>
     </message>
+    <message>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+20"/>
+        <source>Die Cloud ist nur über https erreichbar.</source>
+        <translation>Buluta yalnızca https üzerinden erişilebilir.</translation>
+    </message>
 </context>
 <context>
     <name>Cny rules</name>
     <message>
         <location filename="../../qml/app/holidays/HolidaySetEdition.qml" line="-38"/>
         <location filename="../../qml/app/switchtimes/datetable/DateRangeProvider.qml" line="-55"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-76"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-124"/>
         <source>Chinesisches Neujahr</source>
         <translation>Çin Yeni Yılı</translation>
     </message>
@@ -823,7 +831,7 @@
 <context>
     <name>Communication</name>
     <message>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-79"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-85"/>
         <source>Welches Übertragungsmedium möchten Sie verwenden?</source>
         <translation>Hangi aktarım ortamını kullanmak istiyorsunuz?</translation>
     </message>
@@ -940,10 +948,10 @@
     <name>DateRangeTable</name>
     <message>
         <location filename="../../qml/app/directcommands/ManuelSection.qml" line="+59"/>
-        <location filename="../../qml/app/settings/ChannelSettings.qml" line="+193"/>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+93"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+175"/>
-        <location line="+95"/>
+        <location filename="../../qml/app/settings/ChannelSettings.qml" line="+190"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="+90"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+24"/>
+        <location line="+257"/>
         <source>hh:mm</source>
         <translation>ss:dd</translation>
     </message>
@@ -1049,7 +1057,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-312"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-323"/>
         <source>Osterregel</source>
         <translation>Paskalya kuralı</translation>
     </message>
@@ -1083,12 +1091,12 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Yeni</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="-78"/>
+        <location filename="../../qml/app/switchtimes/datetable/DateTableHeader.qml" line="-80"/>
         <source>Nr.</source>
         <translation>Sıra</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Typ</source>
         <translation>Tür</translation>
     </message>
@@ -1098,7 +1106,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Başlangıç</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Ende</source>
         <translation>Bitiş</translation>
     </message>
@@ -1108,7 +1116,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Süre</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Wiederholung</source>
         <translation>Tekrar</translation>
     </message>
@@ -1118,7 +1126,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Not / hata</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+58"/>
         <source>Auswahl löschen</source>
         <translation>Seçimi sil</translation>
     </message>
@@ -1159,7 +1167,7 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/AstroModeRow.qml" line="+25"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+245"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+95"/>
         <source>mm:ss</source>
         <translation>dd:sn</translation>
     </message>
@@ -1334,8 +1342,8 @@ Bazı veriler aktarılmadı.</translation>
         <location filename="../../qml/app/popups/ExtraProgramWarningPopup.qml" line="+31"/>
         <location filename="../../qml/app/projectsettings/ChannelsSubTab.qml" line="+81"/>
         <location filename="../../qml/app/settings/ChannelOverview.qml" line="+86"/>
-        <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="+112"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+36"/>
+        <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="+109"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+49"/>
         <location filename="../../qml/app/toolbars/ChannelsToolbar.qml" line="+19"/>
         <location filename="../../app/switchprogram/channeloverviewmodel.cpp" line="+61"/>
         <source>Kanal</source>
@@ -1532,8 +1540,9 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-44"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-57"/>
         <location line="+12"/>
+        <location line="+21"/>
         <source>Dauer Ein</source>
         <comment>Channel mode</comment>
         <translation>Sürekli açık</translation>
@@ -1546,8 +1555,9 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-11"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-32"/>
         <location line="+12"/>
+        <location line="+22"/>
         <source>Dauer Aus</source>
         <comment>Channel mode</comment>
         <translation>Sürekli kapalı</translation>
@@ -1599,7 +1609,7 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../app/report/reporttexts.h" line="+81"/>
+        <location filename="../../app/report/reporttexts.h" line="+43"/>
         <source>%1 lx</source>
         <translation>%1 lx</translation>
     </message>
@@ -1619,7 +1629,7 @@ Bazı veriler aktarılmadı.</translation>
     <message>
         <location filename="../../qml/app/holidays/HolidaySetEdition.qml" line="-7"/>
         <location filename="../../qml/app/switchtimes/datetable/DateRangeProvider.qml" line="-37"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-230"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-80"/>
         <source>Ostersonntag</source>
         <translation>Paskalya Pazarı</translation>
     </message>
@@ -1722,7 +1732,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Doğrudan komutlar</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+25"/>
         <source>E-Mail</source>
         <translation>E-posta</translation>
     </message>
@@ -1737,25 +1747,35 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Baskı önizleme</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocument.cpp" line="+79"/>
+        <location filename="../../app/report/projectdocument.cpp" line="+82"/>
         <source>Einstellungen Gerät</source>
         <comment>Tab title</comment>
         <translation>Cihaz ayarları</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+35"/>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+41"/>
         <source>Programm</source>
         <translation>Program</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="-98"/>
+        <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="-95"/>
         <source>Einstellungen Gerät</source>
         <translation>Cihaz ayarları</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+75"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+80"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>Anahtarlama programını gerçekten optimize etmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/views/ProjectContentView.qml" line="-33"/>
+        <source>Sortieren</source>
+        <translation>Sırala</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Optimieren</source>
+        <translation>Optimize et</translation>
     </message>
 </context>
 <context>
@@ -1780,22 +1800,22 @@ Bazı veriler aktarılmadı.</translation>
 <context>
     <name>Export</name>
     <message>
-        <location filename="../../app/report/projectdocument.cpp" line="-12"/>
+        <location filename="../../app/report/projectdocument.cpp" line="-10"/>
         <source>Ersteller</source>
         <translation>Oluşturan</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Astro</source>
         <translation>Astronomik</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Kanal %1</source>
         <translation>Kanal %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
         <source>Titel:</source>
         <translation>Başlık:</translation>
     </message>
@@ -1805,7 +1825,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Açıklama:</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Gerät:</source>
         <translation>Cihaz:</translation>
     </message>
@@ -1816,13 +1836,13 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Name:</source>
         <translation>Ad:</translation>
     </message>
     <message>
         <location line="-3"/>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Adresse:</source>
         <translation>Adres:</translation>
     </message>
@@ -1832,33 +1852,33 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Sabit</translation>
     </message>
     <message>
-        <location line="+111"/>
-        <location line="+102"/>
+        <location line="+161"/>
+        <location line="+120"/>
         <source>Astroprogramm</source>
         <translation>Astronomik program</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-56"/>
         <source>%1 min %2 s</source>
         <translation>%1 dk %2 sn</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="-102"/>
         <source>Zyklus Impuls</source>
         <translation>Döngü darbe</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+178"/>
         <source>Schaltungen:</source>
         <translation>Anahtarlamalar:</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>Datum Bereich:</source>
         <translation>Tarih aralığı:</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>R %1d</source>
         <comment>R for repeat, d for days</comment>
         <translation>T %1 g</translation>
@@ -1884,7 +1904,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Normal</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+42"/>
         <source>Winter ► Sommer</source>
         <translation>Kış ► yaz</translation>
     </message>
@@ -1894,7 +1914,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Yaz ► kış</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+75"/>
         <source>Taster</source>
         <translation>Buton</translation>
     </message>
@@ -1941,7 +1961,7 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location filename="../../qml/app/switchtimes/datetable/DateRangeProvider.qml" line="+42"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-334"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-347"/>
         <source>Fixes Datum jedes Jahr</source>
         <translation>Her yıl sabit tarih</translation>
     </message>
@@ -1949,8 +1969,8 @@ Bazı veriler aktarılmadı.</translation>
         <location filename="../../qml/app/extraprograms/SonderProgram1Header.qml" line="+50"/>
         <location filename="../../qml/app/extraprograms/SonderProgramOnOff.qml" line="+44"/>
         <location filename="../../qml/app/extraprograms/SonderProgramOnOffAstro.qml" line="+50"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+85"/>
-        <location line="+103"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+135"/>
+        <location line="+120"/>
         <source>Schaltprogramm</source>
         <translation>Anahtarlama programı</translation>
     </message>
@@ -2156,17 +2176,17 @@ Bazı veriler aktarılmadı.</translation>
 <context>
     <name>Generic</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-42"/>
-        <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+140"/>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+322"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-61"/>
+        <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+130"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+349"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+104"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+46"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+80"/>
         <location filename="../../qml/app/views/HomeScreenView.qml" line="+89"/>
         <source>Löschen</source>
         <translation>Sil</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+114"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+51"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+95"/>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+58"/>
@@ -2215,7 +2235,7 @@ Bazı veriler aktarılmadı.</translation>
         <location filename="../../qml/app/settings/SortSwitchTimeView.qml" line="-7"/>
         <location filename="../../qml/app/settings/SoWiAutomaticFill.qml" line="-6"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="-7"/>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-44"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-66"/>
         <location filename="../../qml/app/views/ProjectSettingsView.qml" line="-7"/>
         <location filename="../../qml/components/ConfirmPopUp.qml" line="+1"/>
         <location filename="../../qml/components/FilePicker.qml" line="+56"/>
@@ -2263,18 +2283,19 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Hata</translation>
     </message>
     <message>
-        <location filename="../../qml/app/popups/TripleChoicePopup.qml" line="+15"/>
+        <location filename="../../qml/app/popups/TripleChoicePopup.qml" line="+18"/>
         <source>Bestätigung</source>
         <translation>Onay</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/AppToolBar.qml" line="+95"/>
+        <location filename="../../qml/app/toolbars/AppToolBar.qml" line="+109"/>
         <source>Zurück</source>
         <translation>Geri</translation>
     </message>
     <message>
         <location filename="../../qml/app/popups/ExtraProgramWarningPopup.qml" line="-3"/>
         <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-4"/>
+        <location line="+35"/>
         <source>Warnung</source>
         <translation>Uyarı</translation>
     </message>
@@ -2284,7 +2305,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Yine de programlamaya devam etmek istiyor musunuz?</translation>
     </message>
     <message>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+1"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="-34"/>
         <source>Ihr Projekt enthält ungespeicherte Änderungen.</source>
         <translation>Projenizde kaydedilmemiş değişiklikler var.</translation>
     </message>
@@ -2299,18 +2320,18 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Değişiklikleri at</translation>
     </message>
     <message>
-        <location filename="../../qml/app/views/HomeScreenView.qml" line="+143"/>
+        <location filename="../../qml/app/views/HomeScreenView.qml" line="+144"/>
         <source>Jede Auswahl aufheben</source>
         <translation>Tüm seçimleri kaldır</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-6"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-7"/>
         <location filename="../../qml/app/views/HomeScreenView.qml" line="+0"/>
         <source>Alle auswählen</source>
         <translation>Tümünü seç</translation>
     </message>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="+200"/>
+        <location filename="../../qml/MainWindow.qml" line="+209"/>
         <source>Es gab nichts zu schreiben.</source>
         <translation>Yazılacak bir şey yoktu.</translation>
     </message>
@@ -2325,7 +2346,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Değişiklikler kaydedilemedi: %1</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+119"/>
+        <location filename="../../app/report/printservice.cpp" line="+208"/>
         <source>Druckvorschau</source>
         <translation>Baskı önizleme</translation>
     </message>
@@ -2335,7 +2356,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Yaz</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-166"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-188"/>
         <source>24 h</source>
         <comment>Time format 12h or 24h</comment>
         <translation>24 saat</translation>
@@ -2391,7 +2412,7 @@ Bazı veriler aktarılmadı.</translation>
         <location line="+96"/>
         <location line="+10"/>
         <location line="+4"/>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-199"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-201"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+22"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+1"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeTypeBar.qml" line="+1"/>
@@ -2428,17 +2449,12 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Rastgele 2</translation>
     </message>
     <message>
-        <location line="-4"/>
-        <source>Beenden Timer</source>
-        <translation>Zamanlayıcıyı bitir</translation>
-    </message>
-    <message>
-        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+141"/>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+185"/>
         <source>%1: %2/%3</source>
         <translation>%1: %2/%3</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-99"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-124"/>
         <source>%1 min</source>
         <translation>%1 dk</translation>
     </message>
@@ -2450,12 +2466,13 @@ Bazı veriler aktarılmadı.</translation>
         <translation>%1 sa</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+66"/>
+        <location line="+10"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+17"/>
         <source>Puls Ein</source>
         <translation>Darbe açık</translation>
     </message>
@@ -2519,8 +2536,8 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Darbe kapalı</translation>
     </message>
     <message>
-        <location line="+159"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-12"/>
+        <location line="+161"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-14"/>
         <source>Ausschneiden</source>
         <translation>Kes</translation>
     </message>
@@ -2528,7 +2545,7 @@ Bazı veriler aktarılmadı.</translation>
         <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="-17"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+10"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="-20"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-6"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-7"/>
         <source>Kopieren</source>
         <translation>Kopyala</translation>
     </message>
@@ -2536,7 +2553,7 @@ Bazı veriler aktarılmadı.</translation>
         <location line="+7"/>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+9"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+7"/>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+12"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+14"/>
         <source>Einfügen</source>
         <translation>Yapıştır</translation>
     </message>
@@ -2547,7 +2564,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Düzenle</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/tablecomp/TableSwitchControl.qml" line="+30"/>
+        <location filename="../../qml/app/switchtimes/tablecomp/TableSwitchControl.qml" line="+33"/>
         <source>EIN</source>
         <translation>AÇIK</translation>
     </message>
@@ -2615,22 +2632,22 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+44"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-176"/>
         <source>Uhrzeit</source>
         <translation>Saat</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+2"/>
-        <location line="+18"/>
+        <location line="+24"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+2"/>
         <source>Wochentag</source>
         <translation>Hafta günü</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-30"/>
-        <location line="+96"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-34"/>
+        <location line="+257"/>
         <source>Typ</source>
         <translation>Tür</translation>
     </message>
@@ -2705,13 +2722,14 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Duraklama (ss:dd:sn)</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-335"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-230"/>
+        <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="+11"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-345"/>
         <source>Endlos</source>
         <translation>Sonsuz</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="+36"/>
         <source>Start und Ende müssen unterschiedlich sein</source>
         <translation>Başlangıç ve bitiş farklı olmalıdır</translation>
     </message>
@@ -2727,14 +2745,16 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location line="+8"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-16"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+79"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+338"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+350"/>
         <source>Dauer</source>
         <translation>Süre</translation>
     </message>
     <message>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+4"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+10"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-71"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-235"/>
         <source>Pause</source>
         <translation>Duraklama</translation>
     </message>
@@ -2745,7 +2765,7 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="-123"/>
-        <location filename="../../app/report/projectdocumentastro.cpp" line="+10"/>
+        <location filename="../../app/report/projectdocumentastro.cpp" line="+11"/>
         <source>Name</source>
         <translation>Ad</translation>
     </message>
@@ -2765,8 +2785,8 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Sıfırla</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-160"/>
-        <location line="+91"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+40"/>
+        <location line="+108"/>
         <source>Funktion</source>
         <translation>İşlev</translation>
     </message>
@@ -2778,7 +2798,7 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location line="+76"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+138"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+83"/>
         <source>Start</source>
         <translation>Başlangıç</translation>
     </message>
@@ -2795,12 +2815,12 @@ Bazı veriler aktarılmadı.</translation>
     <message>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="-2"/>
         <location line="+1"/>
-        <location line="+79"/>
+        <location line="+82"/>
         <source>Stunde</source>
         <translation>Saat</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-82"/>
         <source>Woche</source>
         <translation>Hafta</translation>
     </message>
@@ -2815,7 +2835,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Boş</translation>
     </message>
     <message>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="-48"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="-51"/>
         <source>Januar</source>
         <translation>Ocak</translation>
     </message>
@@ -2891,16 +2911,31 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Bilgi</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-39"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-44"/>
         <source>Das E-Mail-Programm konnte nicht geöffnet werden.</source>
         <translation>E-posta programı açılamadı.</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-4"/>
+        <source>Timer beenden</source>
+        <translation>Zamanlayıcıyı bitir</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-5"/>
+        <source>%1 %2 %3%4</source>
+        <translation>%1 %2 %3%4</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+5"/>
+        <source>Drucken</source>
+        <translation>Yazdır</translation>
     </message>
 </context>
 <context>
     <name>Global</name>
     <message>
         <location filename="../../qml/main.qml" line="+9"/>
-        <location filename="../../libs/core/src/languageservice.cpp" line="+77"/>
+        <location filename="../../libs/core/src/languageservice.cpp" line="+78"/>
         <source>LANGUAGE_NAME</source>
         <translation>Türkçe</translation>
     </message>
@@ -3083,14 +3118,14 @@ Bazı veriler aktarılmadı.</translation>
         <translation>UTC +12 sa</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-245"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-260"/>
         <source>%1 Code(s) wurden entfernt!</source>
         <translation>
             <numerusform>%1 kod kaldırıldı!</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+47"/>
         <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-43"/>
         <source>Sprache</source>
         <translation>Dil</translation>
@@ -3136,12 +3171,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Hata ayıklama modu</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>Demo-Modus</source>
-        <translation>Demo modu</translation>
-    </message>
-    <message>
-        <location line="+28"/>
+        <location line="+56"/>
         <source>Software-Update Adresse</source>
         <translation>Yazılım güncelleme adresi</translation>
     </message>
@@ -3154,6 +3184,11 @@ Bazı veriler aktarılmadı.</translation>
         <location filename="../../qml/app/views/GlobalSettingsView.qml" line="+20"/>
         <source>Einstellungen</source>
         <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-57"/>
+        <source>Demomodus</source>
+        <translation>Tanıtım modu</translation>
     </message>
 </context>
 <context>
@@ -3170,11 +3205,6 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zum Osten</source>
-        <translation>Paskalyaya göre</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Relativ zu CNY</source>
         <translation>Çin Yeni Yılına göre</translation>
     </message>
@@ -3284,6 +3314,11 @@ Bazı veriler aktarılmadı.</translation>
         <source>Name</source>
         <translation>Ad</translation>
     </message>
+    <message>
+        <location filename="../../qml/app/holidays/HolidayEdition.qml" line="-225"/>
+        <source>Relativ zu Ostern</source>
+        <translation>Paskalyaya göre</translation>
+    </message>
 </context>
 <context>
     <name>Home</name>
@@ -3364,13 +3399,13 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Bellek yerleri</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-349"/>
-        <location line="+279"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-359"/>
+        <location line="+126"/>
         <source>Impuls</source>
         <translation>Darbe</translation>
     </message>
     <message>
-        <location line="-277"/>
+        <location line="-124"/>
         <source>Zyklus</source>
         <translation>Döngü</translation>
     </message>
@@ -3378,7 +3413,7 @@ Bazı veriler aktarılmadı.</translation>
 <context>
     <name>Legal</name>
     <message>
-        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="+140"/>
+        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="+162"/>
         <location filename="../../qml/app/popups/TermsAndConditionsPopup.qml" line="-18"/>
         <source>Geschäftsbedingungen</source>
         <translation>Kullanım koşulları</translation>
@@ -3425,19 +3460,19 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+169"/>
-        <location line="+55"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+215"/>
+        <location line="+41"/>
         <source>Luxwerte</source>
         <translation>Lüks değerleri</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-39"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-27"/>
         <source>Verzögerungszeit</source>
         <translation>Gecikme süresi</translation>
     </message>
     <message>
-        <location filename="../../qml/app/light/LuxValuesSetting.qml" line="+60"/>
+        <location filename="../../qml/app/light/LuxValuesSetting.qml" line="+63"/>
         <source>Kopieren an allen Tagen</source>
         <translation>Tüm günlere kopyala</translation>
     </message>
@@ -3455,7 +3490,7 @@ Bazı veriler aktarılmadı.</translation>
 <context>
     <name>MainController</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="+418"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+437"/>
         <source>Open File</source>
         <translation>Dosya aç</translation>
     </message>
@@ -3478,122 +3513,22 @@ Bazı veriler aktarılmadı.</translation>
         <translation>&amp;Yeni proje</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>&amp;Öffnen</source>
-        <translation>&amp;Aç...</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>&amp;Speichern</source>
-        <translation>&amp;Kaydet</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>&amp;Speichern unter</source>
-        <translation>&amp;Farklı kaydet...</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>TARVINO rix2/rix3 lesen</source>
-        <translation>TARVINO rix2/rix3 oku</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Programm TARVINO rix2/rix3</source>
-        <translation>TARVINO rix2/rix3 programla</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Direkte Befehle</source>
-        <translation>Doğrudan komutlar</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Senden per E-Mail</source>
-        <translation>E-postayla gönder</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Drucken</source>
-        <translation>Yazdır</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Druckvorschau</source>
-        <translation>Baskı önizleme</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>&amp;Ende</source>
-        <translation>&amp;Çıkış</translation>
-    </message>
-    <message>
         <location line="+12"/>
-        <source>Bearbeiten</source>
-        <translation>Düzenle</translation>
+        <source>&amp;Speichern</source>
+        <translation>Kay&amp;det</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Rückgängig</source>
-        <translation>Geri al</translation>
+        <location line="+50"/>
+        <source>&amp;Ende</source>
+        <translation>Çı&amp;kış</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Wiederherstellen</source>
-        <translation>Yinele</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Ausschneiden</source>
-        <translation>Kes</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Kopieren</source>
-        <translation>Kopyala</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Einfügen</source>
-        <translation>Yapıştır</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Alles markieren</source>
-        <translation>Tümünü işaretle</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Löschen</source>
-        <translation>Sil</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Sortieren...</source>
-        <translation>Sırala...</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Optimieren</source>
-        <translation>Optimize et</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+74"/>
         <source>&amp;Projekteinstellungen...</source>
         <translation>&amp;Proje ayarları...</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Einstellungen</source>
-        <translation>Ayarlar</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Sprache erstellen TARVINO rix2/rix3</source>
-        <translation>Dil oluştur TARVINO rix2/rix3</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+15"/>
         <source>&amp;Feiertag</source>
         <translation>&amp;Tatil günü</translation>
     </message>
@@ -3604,10 +3539,6 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Hilfe</source>
-        <translation>Yardım</translation>
-    </message>
-    <message>
         <location line="+2"/>
         <source>&amp;Hilfe</source>
         <translation>&amp;Yardım</translation>
@@ -3623,10 +3554,119 @@ Bazı veriler aktarılmadı.</translation>
         <translation>&amp;Zorvik AG</translation>
     </message>
     <message>
-        <location line="-48"/>
-        <location filename="../../app/report/projectdocument.cpp" line="-32"/>
+        <location filename="../../app/report/projectdocument.cpp" line="-31"/>
         <source>Projekt</source>
         <translation>Proje</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/menus/DesktopMenu.qml" line="-166"/>
+        <source>Ö&amp;ffnen</source>
+        <translation>&amp;Aç...</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Speichern &amp;unter</source>
+        <translation>&amp;Farklı kaydet...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>TARVINO rix2/rix3 &amp;lesen</source>
+        <translation>TARVINO rix2/rix3 &amp;oku</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Programm TARVINO rix2/rix3</source>
+        <translation>TARVINO rix2/rix3 &amp;programla</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Direkte &amp;Befehle</source>
+        <translation>Doğr&amp;udan komutlar</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>E&amp;xportieren</source>
+        <translation>Dışa ak&amp;tar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Senden per E-&amp;Mail</source>
+        <translation>&amp;E-postayla gönder</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Drucken</source>
+        <translation>Ya&amp;zdır</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Druck&amp;vorschau</source>
+        <translation>&amp;Baskı önizleme</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>&amp;Bearbeiten</source>
+        <translation>Dü&amp;zenle</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Rückgängig</source>
+        <translation>&amp;Geri al</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Wieder&amp;herstellen</source>
+        <translation>&amp;Yinele</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Ausschneiden</source>
+        <translation>&amp;Kes</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Kopieren</source>
+        <translation>K&amp;opyala</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Einfügen</source>
+        <translation>Ya&amp;pıştır</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Alles &amp;markieren</source>
+        <translation>&amp;Tümünü seç</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Löschen</source>
+        <translation>&amp;Sil</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Projekt</source>
+        <translation>&amp;Proje</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Sortieren...</source>
+        <translation>&amp;Sırala...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Optimieren</source>
+        <translation>&amp;Optimize et</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Einstellungen</source>
+        <translation>&amp;Ayarlar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Sprache erstellen TARVINO rix2/rix3</source>
+        <translation>&amp;Dil oluştur TARVINO rix2/rix3</translation>
     </message>
 </context>
 <context>
@@ -3645,7 +3685,7 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-13"/>
-        <location filename="../../qml/app/projects/ProjectCreationItem.qml" line="+68"/>
+        <location filename="../../qml/app/projects/ProjectCreationItem.qml" line="+73"/>
         <source>Gerätetyp</source>
         <translation>Cihaz türü</translation>
     </message>
@@ -3660,7 +3700,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Model</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+41"/>
         <source>Projektname</source>
         <translation>Proje adı</translation>
     </message>
@@ -3703,9 +3743,22 @@ Bazı veriler aktarılmadı.</translation>
     </message>
 </context>
 <context>
+    <name>Product Links</name>
+    <message>
+        <location filename="../../qml/app/projects/ProjectCreationItem.qml" line="-25"/>
+        <source>Produktseite</source>
+        <translation>Ürün sayfası</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Bedienungsanleitung</source>
+        <translation>Kullanım kılavuzu</translation>
+    </message>
+</context>
+<context>
     <name>Program settings</name>
     <message>
-        <location line="+97"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+97"/>
         <location filename="../../app/settings/sowirulesetting.cpp" line="+12"/>
         <source>Kein So/Wi</source>
         <translation>Yaz/kış saati yok</translation>
@@ -3760,12 +3813,12 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Serbest kural</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+16"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+19"/>
         <source>Ferien</source>
         <translation>Tatil</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+16"/>
         <source>Betriebsstunden</source>
         <translation>Çalışma saatleri</translation>
     </message>
@@ -3837,7 +3890,7 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location line="-120"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+16"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+15"/>
         <source>Nach 1 Minute aus</source>
         <comment>LCD state</comment>
         <translation>1 dakika sonra kapalı</translation>
@@ -3851,7 +3904,7 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="-81"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="-80"/>
         <source>Standard</source>
         <comment>Easter rule</comment>
         <translation>Normal</translation>
@@ -3997,13 +4050,13 @@ Bazı veriler aktarılmadı.</translation>
     <message>
         <location filename="../../qml/app/settings/ChannelSettings.qml" line="-137"/>
         <location line="+41"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+112"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+111"/>
         <source>Signalisierung auf</source>
         <translation>Sinyal verilecek kanal</translation>
     </message>
     <message>
         <location line="-27"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="-45"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="-44"/>
         <source>Betriebsstundenzähler Serviceintervall</source>
         <translation>Çalışma saati sayacı bakım aralığı</translation>
     </message>
@@ -4049,20 +4102,20 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Özel program</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+68"/>
         <source>Inaktiv</source>
         <translation>Devre dışı</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="-73"/>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="-95"/>
         <location filename="../../app/switchprogram/channeloverviewmodel.cpp" line="-8"/>
         <source>Signalisierung</source>
         <translation>Sinyal verme</translation>
     </message>
     <message>
-        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="-108"/>
+        <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="-113"/>
         <location filename="../../qml/app/settings/DeviceSettingsView.qml" line="+44"/>
-        <location filename="../../qml/app/settings/ResetSettings.qml" line="-15"/>
+        <location filename="../../qml/app/settings/ResetSettings.qml" line="-19"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-11"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="-69"/>
         <location filename="../../app/report/yearlyastrodocument.cpp" line="+36"/>
@@ -4081,7 +4134,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Genişletme modülü</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+31"/>
         <source>Kanalfunktion</source>
         <translation>Kanal işlevi</translation>
     </message>
@@ -4149,74 +4202,77 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Saat/tarih</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <location filename="../../qml/app/settings/ResetDateSettings.qml" line="+10"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+1"/>
         <source>Zeitformat</source>
         <translation>Saat biçimi</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <location filename="../../qml/app/settings/ResetDateSettings.qml" line="-22"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+2"/>
         <source>Datumsformat</source>
         <translation>Tarih biçimi</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+2"/>
         <source>Erster Tag der Woche</source>
         <translation>Haftanın ilk günü</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Zeitzone</source>
         <translation>Saat dilimi</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/HolidaySettings.qml" line="+118"/>
+        <location filename="../../qml/app/settings/HolidaySettings.qml" line="+115"/>
         <source>Status</source>
         <comment>Holiday status</comment>
         <translation>Durum</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+51"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-2"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+54"/>
         <source>Beginn</source>
         <translation>Başlangıç</translation>
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+91"/>
-        <location line="+67"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+5"/>
+        <location line="+4"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-106"/>
+        <location line="+231"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="+1"/>
         <source>Ende</source>
         <translation>Bitiş</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/OptionSettings.qml" line="+11"/>
+        <location filename="../../qml/app/settings/OptionSettings.qml" line="+8"/>
         <source>Kanalkombination</source>
         <translation>Kanal kombinasyonu</translation>
     </message>
     <message>
         <location line="+33"/>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+29"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+26"/>
         <source>LCD-Beleuchtung</source>
         <translation>LCD aydınlatması</translation>
     </message>
     <message>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="-139"/>
         <location filename="../../qml/app/astro/OwnAstroTableRows.qml" line="-16"/>
-        <location filename="../../app/report/projectdocumentastro.cpp" line="-3"/>
+        <location filename="../../app/report/projectdocumentastro.cpp" line="-4"/>
         <source>Eigene Astro Tabelle</source>
         <translation>Özel astronomik tablo</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-105"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-118"/>
         <location filename="../../qml/app/settings/SoWiAutomaticFill.qml" line="+50"/>
         <location filename="../../qml/app/settings/SoWiSettingsPhone.qml" line="+7"/>
         <location filename="../../qml/app/settings/SoWiSettingsTablet.qml" line="+6"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-317"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-328"/>
         <location filename="../../app/report/projectdocumentsettings.cpp" line="-49"/>
         <source>Fixes Datum</source>
         <translation>Sabit tarih</translation>
@@ -4309,18 +4365,30 @@ Bazı veriler aktarılmadı.</translation>
 <context>
     <name>ProgramView</name>
     <message>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+56"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+91"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+61"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+139"/>
         <source>Standardprogramm</source>
         <translation>Standart program</translation>
     </message>
     <message>
         <location filename="../../qml/app/extraprograms/SonderProgram23Header.qml" line="+6"/>
         <location filename="../../qml/app/popups/ExtraProgramWarningPopup.qml" line="-9"/>
-        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+2"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+103"/>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="+9"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+108"/>
         <source>Sonderprogramm %1</source>
         <translation>Özel program %1</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/switchtimes/ProgramView.qml" line="-20"/>
+        <location line="+36"/>
+        <source>Schaltungen</source>
+        <translation>Anahtarlama zamanları</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+84"/>
+        <source>Datumsbereich</source>
+        <translation>Tarih aralıkları</translation>
     </message>
 </context>
 <context>
@@ -4346,7 +4414,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Düzenle</translation>
     </message>
     <message>
-        <location filename="../../qml/app/views/HomeScreenView.qml" line="-201"/>
+        <location filename="../../qml/app/views/HomeScreenView.qml" line="-202"/>
         <source>Alle Projekte löschen</source>
         <translation>Tüm projeleri sil</translation>
     </message>
@@ -4380,7 +4448,7 @@ Bazı veriler aktarılmadı.</translation>
         </translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+199"/>
         <source>Möchten Sie das Projekt &quot;%1&quot; importieren?</source>
         <translation>&quot;%1&quot; projesini içe aktarmak istiyor musunuz?</translation>
     </message>
@@ -4388,7 +4456,7 @@ Bazı veriler aktarılmadı.</translation>
 <context>
     <name>Project Metadata</name>
     <message>
-        <location filename="../../app/report/yearlyastrodocument.cpp" line="-9"/>
+        <location filename="../../app/report/yearlyastrodocument.cpp" line="-10"/>
         <source>Kanal</source>
         <translation>Kanal</translation>
     </message>
@@ -4480,7 +4548,7 @@ Bazı veriler aktarılmadı.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="+58"/>
+        <location filename="../../app/report/printservice.cpp" line="+60"/>
         <source>Page %1 of %2</source>
         <translation>Sayfa %1 / %2</translation>
     </message>
@@ -4659,6 +4727,7 @@ Bağlantı kodu: %3</translation>
         <translation>Ara</translation>
     </message>
     <message numerus="yes">
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+33"/>
         <location filename="../../qml/MainWindow.qml" line="+52"/>
         <source>Ihr Projekt überschreitet die Speicherplätze des Zielgeräts (%1 / %2)</source>
         <translation>
@@ -4732,20 +4801,8 @@ Bağlantı kodu: %3</translation>
         <translation>Tarvino rix2/3 hata durumunda görünüyor.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht ausgeschaltet werden.</source>
-        <translation>LED kapatılamadı.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>Led konnte nicht eingeschaltet werden.</source>
-        <translation>LED açılamadı.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
+        <location line="+3"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+3"/>
         <source>Der Port konnte nicht geschlossen werden.</source>
         <translation>Bağlantı noktası kapatılamadı.</translation>
     </message>
@@ -4819,19 +4876,31 @@ Bağlantı kodu: %3</translation>
         <translation>Seri aktarım</translation>
     </message>
     <message>
-        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+59"/>
+        <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+48"/>
         <source>Programm von serieller Schnittstelle lesen</source>
         <translation>Programı seri bağlantı noktasından oku</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Projekt kann nicht exportiert werden mit Fehler</source>
         <translation>Proje dışa aktarılamıyor, hata</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Programm seriell schreiben</source>
         <translation>Programı seri bağlantı noktası üzerinden yaz</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-62"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-19"/>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
+        <translation>LED kapatılamadı.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
+        <source>LED konnte nicht eingeschaltet werden.</source>
+        <translation>LED açılamadı.</translation>
     </message>
 </context>
 <context>
@@ -4876,7 +4945,7 @@ Bağlantı kodu: %3</translation>
 <context>
     <name>SoftwareInfo</name>
     <message>
-        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="-126"/>
+        <location filename="../../qml/app/appsettings/SoftwareInfo.qml" line="-148"/>
         <source>Schweiz</source>
         <translation>İsviçre</translation>
     </message>
@@ -4906,7 +4975,7 @@ Bağlantı kodu: %3</translation>
         <translation>Tarih</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+53"/>
         <source>Adresse</source>
         <translation>Adres</translation>
     </message>
@@ -4931,17 +5000,12 @@ Bağlantı kodu: %3</translation>
         <translation>Lisanslar</translation>
     </message>
     <message>
-        <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden werwendet:</source>
-        <translation>Aşağıdaki Qt modülleri ve harici kitaplıklar kullanılmıştır:</translation>
-    </message>
-    <message>
         <location filename="../../qml/app/views/SoftwareInfoView.qml" line="+14"/>
         <source>Software-Info</source>
         <translation>Yazılım bilgisi</translation>
     </message>
     <message>
-        <location filename="../../app/report/printservice.cpp" line="-129"/>
+        <location filename="../../app/report/printservice.cpp" line="-213"/>
         <source>TARVINO rix2/rix3</source>
         <translation>TARVINO rix2/rix3</translation>
     </message>
@@ -4949,6 +5013,11 @@ Bağlantı kodu: %3</translation>
         <location line="+1"/>
         <source>Zorvik AG</source>
         <translation>Zorvik AG</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/views/LicenseView.qml" line="+36"/>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
+        <translation>Aşağıdaki Qt modülleri ve harici kitaplıklar kullanılmıştır:</translation>
     </message>
 </context>
 <context>
@@ -5005,28 +5074,29 @@ Bağlantı kodu: %3</translation>
     <message>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableDelegate.qml" line="+1"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+5"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-224"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-277"/>
         <source>Schaltzeit</source>
         <translation>Anahtarlama zamanı</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-3"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableDelegate.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+2"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+20"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+14"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="-5"/>
         <source>Impuls</source>
         <translation>Darbe</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableDelegate.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+2"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+1"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+0"/>
         <source>Zyklus</source>
         <translation>Döngü</translation>
     </message>
     <message>
-        <location line="+90"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-3"/>
+        <location line="+95"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-2"/>
         <source>Start</source>
         <translation>Başlangıç</translation>
     </message>
@@ -5051,21 +5121,21 @@ Bağlantı kodu: %3</translation>
         <translation>Yeni</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-4"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="+254"/>
-        <location line="+95"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-3"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="+102"/>
+        <location line="+257"/>
         <source>Nr.</source>
         <translation>Sıra</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Typ</source>
         <translation>Tür</translation>
     </message>
     <message>
         <location filename="../../qml/app/settings/SortSwitchTimeView.qml" line="-34"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+1"/>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-94"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-255"/>
         <source>Status</source>
         <translation>Durum</translation>
     </message>
@@ -5080,12 +5150,12 @@ Bağlantı kodu: %3</translation>
         <translation>Hafta günü</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Hinweis / Fehler</source>
         <translation>Not / hata</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+58"/>
         <source>Auswahl löschen</source>
         <translation>Seçimi sil</translation>
     </message>
@@ -5144,7 +5214,7 @@ ss:dd:sn</translation>
 <context>
     <name>Update</name>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="-96"/>
+        <location filename="../../qml/MainWindow.qml" line="-103"/>
         <source>Software aktualisieren</source>
         <translation>Yazılımı güncelle</translation>
     </message>
@@ -5162,7 +5232,7 @@ ss:dd:sn</translation>
 <context>
     <name>Week rules</name>
     <message>
-        <location filename="../../app/report/projectdocumentchannels.cpp" line="-170"/>
+        <location filename="../../app/report/projectdocumentchannels.cpp" line="-19"/>
         <source>Erster</source>
         <translation>Birinci</translation>
     </message>
@@ -5255,7 +5325,7 @@ ss:dd:sn</translation>
 <context>
     <name>Windows</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="-170"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="-189"/>
         <source>TARVINO rix2/rix3-Datei speichern</source>
         <translation>TARVINO rix2/rix3 dosyasını kaydet</translation>
     </message>
@@ -5265,14 +5335,13 @@ ss:dd:sn</translation>
         <translation>TARVINO rix2/rix3 dosyası (*.ot2)</translation>
     </message>
     <message>
-        <location filename="../../qml/app/menus/DesktopMenu.qml" line="-84"/>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-60"/>
-        <location filename="../../app/shell/maincontroller.cpp" line="+44"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+50"/>
         <source>Exportieren</source>
         <translation>Dışa aktar</translation>
     </message>
     <message>
-        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+1"/>
+        <location line="+1"/>
         <location filename="../../app/shell/maincontroller.cpp" line="+1"/>
         <source>CSV UTF-8 (kommagetrennt) (*.csv)</source>
         <translation>CSV UTF-8 (virgülle ayrılmış) (*.csv)</translation>

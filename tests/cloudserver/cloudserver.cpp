@@ -8,7 +8,10 @@ namespace {
 constexpr int WaitMs = 30000;
 }
 
-CloudServer::CloudServer() = default;
+CloudServer::CloudServer(const QString& host)
+    : m_host(host)
+{
+}
 
 CloudServer::~CloudServer()
 {
@@ -24,8 +27,8 @@ bool CloudServer::makeCertificate()
                    QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
                    QStringLiteral("-keyout"), m_folder.filePath(QStringLiteral("key.pem")), QStringLiteral("-out"),
                    m_folder.filePath(QStringLiteral("cert.pem")), QStringLiteral("-days"), QStringLiteral("2"),
-                   QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
-                   QStringLiteral("subjectAltName=IP:127.0.0.1")});
+                   QStringLiteral("-subj"), QStringLiteral("/CN=") + m_host, QStringLiteral("-addext"),
+                   QStringLiteral("subjectAltName=IP:") + m_host});
     if (!openssl.waitForFinished(WaitMs) || openssl.exitStatus() != QProcess::NormalExit || openssl.exitCode() != 0) {
         m_error = QStringLiteral("openssl req failed: ") + QString::fromLocal8Bit(openssl.readAll())
                   + openssl.errorString();
@@ -46,7 +49,7 @@ bool CloudServer::start()
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(QStringLiteral("python3"),
                     {QStringLiteral(TARVINO_CLOUD_SERVER), m_folder.filePath(QStringLiteral("cert.pem")),
-                     m_folder.filePath(QStringLiteral("key.pem"))});
+                     m_folder.filePath(QStringLiteral("key.pem")), m_host});
     const QByteArray first = readLine();
     if (!first.startsWith("port ")) {
         m_error = QStringLiteral("the cloud server did not start: ") + m_process.errorString();
@@ -69,7 +72,7 @@ void CloudServer::stop()
 
 QString CloudServer::address() const
 {
-    return QStringLiteral("127.0.0.1:%1/app").arg(m_port);
+    return QStringLiteral("%1:%2/app").arg(m_host).arg(m_port);
 }
 
 QList<QSslCertificate> CloudServer::certificateAuthority() const
@@ -111,6 +114,11 @@ bool CloudServer::script(const QString& endpoint, int status, const QString& bod
         answer.insert(QStringLiteral("status"), status);
         answer.insert(QStringLiteral("body"), body);
     }
+    return script(endpoint, answer);
+}
+
+bool CloudServer::script(const QString& endpoint, const QJsonObject& answer)
+{
     return set({{QStringLiteral("scripts"), QJsonObject{{endpoint, answer}}}});
 }
 
@@ -119,12 +127,22 @@ QJsonObject CloudServer::state()
     return command({{QStringLiteral("state"), true}});
 }
 
+int CloudServer::count(const char* list, const QString& endpoint)
+{
+    return int(state().value(QLatin1String(list)).toArray().toVariantList().count(endpoint));
+}
+
 int CloudServer::requestCount(const QString& endpoint)
 {
-    return int(state().value(QLatin1String("requests")).toArray().toVariantList().count(endpoint));
+    return count("requests", endpoint);
 }
 
 int CloudServer::answerCount(const QString& endpoint)
 {
-    return int(state().value(QLatin1String("answered")).toArray().toVariantList().count(endpoint));
+    return count("answered", endpoint);
+}
+
+int CloudServer::cutCount(const QString& endpoint)
+{
+    return count("cut", endpoint);
 }

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """A cloud of our own for the tests: the protocol of docs/cloud-protocol.md over HTTPS.
 
-Usage: cloudserver.py CERTIFICATE KEY
+Usage: cloudserver.py CERTIFICATE KEY [HOST]
 
-Listens on 127.0.0.1 on a port of the system's choice and prints "port N". Then it reads
-commands from standard input, one JSON object per line, and answers each with one JSON line:
+Listens on HOST (127.0.0.1 unless given) on a port of the system's choice and prints "port N".
+Then it reads commands from standard input, one JSON object per line, and answers each with one
+JSON line:
 
   {"set": {...}}   changes the configuration below (members not named stay) -> {"ok": true}
-  {"state": true}  -> {"requests": [...], "answered": [...], "uploads": [...], "logouts": N}
+  {"state": true}  -> {"requests": [...], "answered": [...], "cut": [...], "uploads": [...], "logouts": N}
+                   ("answered": every answer begun, "cut": those the client closed before their end)
   {"reset": true}  restores the first configuration and forgets sessions and records -> {"ok": true}
 
 Configuration:
@@ -15,9 +17,13 @@ Configuration:
   gateways        the gateway list as a JSON value, or gatewaysBody: the list's raw text
   gatewayAccounts {serial: {"username": ..., "password": ...}}
   uploadResult    the result code of an upload
-  scripts         {endpoint: {"status": N, "body": text, "delay": seconds}} for the endpoints
-                  "login", "gateways", "gatewayLogin", "upload", "logout": a status gives that
-                  answer instead of the normal one; a delay alone delays the normal answer.
+  scripts         {endpoint: {"status": N, "body": text, "delay": seconds, "headers": {...},
+                  "size": bytes, "length": bool}} for the endpoints "login", "gateways",
+                  "gatewayLogin", "upload", "logout": a status gives that answer instead of the
+                  normal one; a delay alone delays the normal answer. "headers" are sent
+                  besides (a redirect's "Location"); with "size" the body is the text repeated
+                  to that many bytes and streamed; "length": false leaves out its length, so the
+                  body ends when the connection closes.
 
 Ends when standard input closes. Standard library only.
 """
@@ -55,9 +61,12 @@ class Cloud:
 
     def __init__(self):
         self.lock = threading.Lock()
+        self.generation = 0
         self.reset()
 
     def reset(self):
+        # A delayed answer of an earlier test may still be on its way; it must not count here.
+        self.generation += 1
         self.config = {
             "account": {"username": "anna@example.com", "password": "Geheim-42!"},
             "gateways": [
@@ -74,6 +83,7 @@ class Cloud:
         self.gateway_tokens = {}
         self.requests = []
         self.answered = []
+        self.cut = []
         self.uploads = []
         self.logouts = 0
 
@@ -83,17 +93,21 @@ class Cloud:
 
     def state(self):
         with self.lock:
-            return {"requests": list(self.requests), "answered": list(self.answered),
+            return {"requests": list(self.requests), "answered": list(self.answered), "cut": list(self.cut),
                     "uploads": copy.deepcopy(self.uploads), "logouts": self.logouts}
 
     def arrived(self, endpoint):
         with self.lock:
             self.requests.append(endpoint)
-            return copy.deepcopy(self.config["scripts"].get(endpoint, {}))
+            return copy.deepcopy(self.config["scripts"].get(endpoint, {})), self.generation
 
-    def sent(self, endpoint):
+    def sent(self, endpoint, whole, generation):
         with self.lock:
+            if generation != self.generation:
+                return
             self.answered.append(endpoint)
+            if not whole:
+                self.cut.append(endpoint)
 
     # The normal answers: (status, JSON value or raw text).
 
@@ -172,8 +186,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if endpoint is None:
             self.reply(404, {"error": "NotFound"})
             return
-        script = cloud.arrived(endpoint)
+        script, generation = cloud.arrived(endpoint)
         time.sleep(script.get("delay", 0))
+        if "size" in script:
+            whole = self.stream(script)
+            cloud.sent(endpoint, whole, generation)
+            return
         if "status" in script:
             status, body = script["status"], script.get("body", "")
         else:
@@ -186,19 +204,46 @@ class Handler(http.server.BaseHTTPRequestHandler):
             else:
                 status, body = cloud.answer(endpoint, request, self.headers)
         try:
-            self.reply(status, body)
+            self.reply(status, body, script.get("headers", {}))
+            whole = True
         except OSError:
-            pass  # the client gave up waiting
-        cloud.sent(endpoint)
+            whole = False  # the client gave up waiting
+        cloud.sent(endpoint, whole, generation)
 
-    def reply(self, status, body):
+    def reply(self, status, body, headers=None):
         data = b"" if body is None else (body if isinstance(body, str) else json.dumps(body)).encode("utf-8")
         self.send_response(status)
+        for name, value in (headers or {}).items():
+            self.send_header(name, value)
         if data:
             self.send_header("Content-Type", "application/json")
         self.send_header("Content-Length", str(len(data)))
         self.end_headers()
         self.wfile.write(data)
+
+    def stream(self, script):
+        """Sends a long body piece by piece; False when the client closed before its end."""
+        size = script["size"]
+        piece = (script.get("body") or " ").encode("utf-8")
+        piece = piece * max(1, 65536 // len(piece))
+        try:
+            self.send_response(script.get("status", 200))
+            self.send_header("Content-Type", "application/json")
+            if script.get("length", True):
+                self.send_header("Content-Length", str(size))
+            else:
+                self.send_header("Connection", "close")
+                self.close_connection = True
+            self.end_headers()
+            left = size
+            while left > 0:
+                chunk = piece[:left]
+                self.wfile.write(chunk)
+                left -= len(chunk)
+            self.wfile.flush()
+            return True
+        except OSError:
+            return False
 
     def log_message(self, *_args):
         pass
@@ -207,8 +252,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
 class Server(http.server.ThreadingHTTPServer):
     daemon_threads = True
 
-    def __init__(self, context, cloud):
-        super().__init__(("127.0.0.1", 0), Handler)
+    def __init__(self, context, cloud, host):
+        super().__init__((host, 0), Handler)
         self.context = context
         self.cloud = cloud
 
@@ -229,7 +274,7 @@ def main():
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(sys.argv[1], sys.argv[2])
     cloud = Cloud()
-    server = Server(context, cloud)
+    server = Server(context, cloud, sys.argv[3] if len(sys.argv) > 3 else "127.0.0.1")
     threading.Thread(target=server.serve_forever, daemon=True).start()
     print("port %d" % server.server_address[1], flush=True)
     for line in sys.stdin:

@@ -1,8 +1,6 @@
 #include "journey.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QCompleter>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QQuickItem>
@@ -66,6 +64,14 @@ QString shownText(const QQuickItem* item)
             parts << part;
     }
     return parts.join(u' ');
+}
+
+QList<QQuickItem*> itemsBelow(QQuickItem* root)
+{
+    QList<QQuickItem*> items{root};
+    for (qsizetype next = 0; next < items.size(); ++next)
+        items += items.at(next)->childItems();
+    return items;
 }
 
 QQuickItem* scrollingParent(QQuickItem* item)
@@ -147,6 +153,14 @@ bool Journey::saveInto(const QString& path)
 {
     answerFileDialog(path);
     return click(QStringLiteral("saveProjectButton")) && dialogsAnswered() == 1;
+}
+
+bool Journey::chooseProgram(const QString& name) const
+{
+    const QString list = QStringLiteral("extraProgramChooser");
+    if (shows(list) && rows(list).contains(name))
+        return choose(list, name);
+    return click(name);
 }
 
 QPointF Journey::gridPoint(int row, int minute) const
@@ -346,7 +360,11 @@ bool Journey::choose(const QString& box, const QString& row) const
     if (!combo)
         return false;
     const int index = rows(box).indexOf(row);
-    return index >= 0 && m_harness->choose(combo, index);
+    if (index < 0 || !m_harness->choose(combo, index))
+        return false;
+    // Its list takes the clicks meant for what lies below it until it has faded out.
+    const auto* list = combo->property("popup").value<QObject*>();
+    return !list || ViewHarness::waitFor([list] { return !list->property("visible").toBool(); });
 }
 
 QStringList Journey::rows(const QString& box) const
@@ -395,7 +413,11 @@ QList<QObject*> Journey::popups() const
         windows.append(m_window);
     QList<QObject*> shown;
     for (QQuickWindow* window : windows) {
-        for (QObject* candidate : window->findChildren<QObject*>()) {
+        // A pop-up in a list's row belongs to the row alone: the row has no owner but its list.
+        QList<QObject*> candidates = window->findChildren<QObject*>();
+        for (const QQuickItem* item : itemsBelow(window->contentItem()))
+            candidates += item->children();
+        for (QObject* candidate : std::as_const(candidates)) {
             if (candidate->inherits("QQuickPopup") && !candidate->inherits("QQuickToolTip")
                 && candidate->property("visible").toBool() && !shown.contains(candidate))
                 shown.append(candidate);
@@ -466,18 +488,10 @@ void Journey::answerFileDialog(const QString& path)
             shown->reject();
             return;
         }
-        // Typed into a window that is not active, the dialog keeps every folder passed on the
-        // way selected as chosen files.
-        QApplication::setActiveWindow(dialog);
-        if (!QTest::qWaitForWindowActive(dialog, 2000))
-            qWarning() << "The file dialog did not become active";
-        name->setFocus();
-        QTest::keyClicks(name, path);
-        // The list of names that begin alike shows once the folder has been read, and takes the
-        // keys while it shows.
-        QTest::qWait(300);
-        if (QCompleter* completer = name->completer(); completer && completer->popup()->isVisible())
-            QTest::keyClick(completer->popup(), Qt::Key_Escape);
-        QTest::keyClick(name, Qt::Key_Return);
+        // The path in its name field, over the name it proposes, as if typed and confirmed.
+        // Keys would depend on the dialog's window becoming active, which a window manager
+        // decides.
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
     });
 }

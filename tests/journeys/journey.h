@@ -50,6 +50,10 @@ public:
     // from the store asks where its file goes); the file's name becomes the project's.
     bool saveInto(const QString& path);
 
+    // Chooses a program of the program view by its name: its button, or its row in the list
+    // where the model has too many programs for buttons.
+    bool chooseProgram(const QString& name) const;
+
     // The point of the program view's week grid at the middle of the row and at the minute of
     // the day, with the whole day shown (the first zoom step).
     QPointF gridPoint(int row, int minute) const;
@@ -81,7 +85,7 @@ public:
     // Five presses within half a second each, as service staff do.
     bool pressRepeatedly(const QString& nameOrText, int times) const;
 
-    // Opens the combo box and clicks the row of this text.
+    // Opens the combo box and clicks the row of this text; its list has closed on return.
     bool choose(const QString& box, const QString& row) const;
     // The texts of the combo box's rows.
     QStringList rows(const QString& box) const;
@@ -108,8 +112,7 @@ public:
     // The next modal dialog of widgets (file and print dialogs run their own loop) is answered
     // by `answer` once it shows; any other fails the journey and is refused.
     void answerDialog(const std::function<void(QDialog*)>& answer);
-    // Answers the next file dialog as a user does: types the path into its name field and
-    // presses Return (an empty path cancels it).
+    // Answers the next file dialog with the path in its name field (an empty path cancels it).
     void answerFileDialog(const QString& path);
     // The number of dialogs answered since the last answer was given.
     int dialogsAnswered() const { return m_dialogsAnswered; }

@@ -167,7 +167,6 @@ private slots:
         QVERIFY(user->popupsClosed());
         QVERIFY(ViewHarness::waitFor(
             [this] { return user->text(QStringLiteral("projectTitleName")) == QStringLiteral("Werkstatt wieder gelesen"); }));
-        QEXPECT_FAIL("", "Data safety: discarded edits stay discarded, a save writes its own project, and the faults found on the device link", Continue);
         QCOMPARE(ProjectStore().allSwitchTimes(QStringLiteral("Werkstatt")), stored);
     }
 

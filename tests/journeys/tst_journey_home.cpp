@@ -150,7 +150,8 @@ private slots:
             QMetaObject::invokeMethod(dialog, "accept");
         });
         QVERIFY(user->click(QStringLiteral("Drucken")));
-        QCOMPARE(user->dialogsAnswered(), 1);
+        // The report is laid out first, behind a busy cursor.
+        QVERIFY(ViewHarness::waitFor([this] { return user->dialogsAnswered() == 1; }));
         QVERIFY(ViewHarness::waitFor([&] { return QFileInfo(pdf).size() > 1000; }));
         QVERIFY(pdf::pageTexts(pdf).join(QString()).contains(QStringLiteral("Gamma")));
 
@@ -207,7 +208,6 @@ private slots:
         } else {
             QVERIFY(user->openStored(QStringLiteral("Beta")));
         }
-        QEXPECT_FAIL("", "Data safety: discarded edits stay discarded, a save writes its own project, and the faults found on the device link", Continue);
         QCOMPARE(ProjectStore().switchTimes(QStringLiteral("Gamma")), stored);
     }
 };

@@ -32,13 +32,6 @@ private:
     }
 
     // The transfer started over the adapter: the user chooses it over Bluetooth.
-    bool chooseTheAdapter() const
-    {
-        return user->waitForPopup(QStringLiteral("transferMediumPopup"))
-               && user->text(QStringLiteral("popupText")) == QStringLiteral("Welches Übertragungsmedium möchten Sie verwenden?")
-               && user->click(QStringLiteral("PC-Set Tarvino"));
-    }
-
     // The serial pop-up once its transfer is over: its status text.
     QString transferStatus() const
     {
@@ -82,7 +75,7 @@ private slots:
         QCOMPARE(written, QStringList({"0/0 Mo Di Mi Do Fr Sa So 06:00 on"}));
 
         QVERIFY(user->click(QStringLiteral("writeDeviceButton")));
-        QVERIFY(chooseTheAdapter());
+        // Without Bluetooth on the machine the adapter is taken without a question.
         QCOMPARE(transferStatus(), QStringLiteral("Übertragung abgeschlossen"));
         QVERIFY(user->click(QStringLiteral("serialOkButton")));
         QVERIFY(user->popupsClosed());
@@ -90,7 +83,6 @@ private slots:
         QVERIFY(!memory().isEmpty());
 
         QVERIFY(user->click(QStringLiteral("readDeviceButton")));
-        QVERIFY(chooseTheAdapter());
         QCOMPARE(transferStatus(), QStringLiteral("Übertragung abgeschlossen"));
         QVERIFY(user->click(QStringLiteral("serialOkButton")));
         QVERIFY(user->popupsClosed());

@@ -115,14 +115,14 @@ private slots:
         QCOMPARE(user->text(QStringLiteral("weekDayLabel_6")), QStringLiteral("Sa."));
 
         // A date range of an extra program shows its date in the chosen format.
-        QVERIFY(user->click(QStringLiteral("Sonderprogramm 1")));
+        QVERIFY(user->chooseProgram(QStringLiteral("Sonderprogramm 1")));
         const QString type = user->rows(QStringLiteral("newDateRange")).value(0);
         QVERIFY(user->choose(QStringLiteral("newDateRange"), type));
         const QString date = user->text(QStringLiteral("startDate_0"));
         QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d(/\\d\\d)?$")).match(date).hasMatch(), qPrintable(date));
         QVERIFY(user->menu(menuText("Rückgängig")));
         QVERIFY(user->gone(QStringLiteral("startDate_0")));
-        QVERIFY(user->click(QStringLiteral("Standardprogramm")));
+        QVERIFY(user->chooseProgram(QStringLiteral("Standardprogramm")));
         QVERIFY(user->find(QStringLiteral("switchGrid")));
 
         changeSettings(QStringLiteral("languageChoice"), QStringLiteral("English"));

@@ -51,7 +51,8 @@ Rectangle {
             }
             RowLayout {
                 ToggleButton { text: "Tag"; selected: true }
-                ToggleButton { text: "Woche" }
+                // The scene gives it the keyboard's focus.
+                ToggleButton { objectName: "focusedButton"; text: "Woche" }
                 LabelButton { text: "Datenschutz" }
             }
             DefaultCheckBox { text: "Ich akzeptiere"; checked: true }

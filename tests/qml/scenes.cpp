@@ -3,6 +3,7 @@
 // "<view>-<language>.png" (single items as "<item>.png"). Fails when a scene logs a QML
 // warning. Run it under an X display with the xcb platform.
 #include <QApplication>
+#include <algorithm>
 #include <QDir>
 #include <QImage>
 #include <QJsonObject>
@@ -13,6 +14,8 @@
 #include <QTextStream>
 
 #include <QLocalSocket>
+#include <QMenu>
+#include <QMenuBar>
 
 #include <ble/bleservice.h>
 #include <ble/simulatedbackend.h>
@@ -578,6 +581,51 @@ bool photographExtraProgramTable(ViewHarness& harness, QQuickWindow* window, con
     return saved;
 }
 
+// The program view with an extra program chosen by its button: the first extra program of a
+// Rix2 model (its own switch times above its dates), and the permanent "Dauer Ein" of a Rix3
+// model (its head above its dates).
+bool photographProgramSelection(ViewHarness& harness, QQuickWindow* window, const QDir& output)
+{
+    MainController& main = MainController::instance();
+    const auto at = [](int year, int month, int day, int hour = 0, int minute = 0) {
+        return QDateTime(QDate(year, month, day), QTime(hour, minute), Qt::UTC);
+    };
+    // A button of its own for a model with few programs, a row of the list for one with many.
+    const auto choose = [&harness](const QString& name, int row) {
+        QQuickItem* control = nullptr;
+        return ViewHarness::waitFor([&] { return (control = harness.findByName(name)); })
+               && (row < 0 ? harness.click(control) : harness.choose(control, row))
+               && ViewHarness::waitFor([&harness] { return harness.findByName(QStringLiteral("dateTable")); });
+    };
+    if (!main.createProject(modelNamed(QStringLiteral("Tarvino Rix2 Weekly 2")), QStringLiteral("Schulhaus"))
+        || !showView(harness, window, 2) || !choose(QStringLiteral("program_1"), -1))
+        return false;
+    ExtraProgramViewController* extra = main.projectContent()->extraProgramViewController(1);
+    ExtraProgramSwitchTimeController* times = extra->switchTimes();
+    if (!times)
+        return false;
+    times->setIsActiveOnProg1(true);
+    times->setOnTimeProg1(at(2026, 1, 1, 7));
+    times->setIsActiveOffProg1(true);
+    times->setOffTimeProg1(at(2026, 1, 1, 12));
+    times->saveModifications();
+    extra->createFromTable(0, at(2026, 7, 27, 6), at(2026, 8, 14, 18), at(2026, 7, 27, 6), at(2026, 8, 14, 18), 0, 1);
+    extra->createFromTable(2, at(2026, 1, 1), at(2026, 1, 1), at(2026, 1, 1), at(2026, 1, 1), -2, 1);
+    bool saved = save(photographMainWindow(), output.filePath(QStringLiteral("program-extra-program.png")));
+    main.closeProject();
+
+    const int permanentOn = 15;
+    if (!main.createProject(modelNamed(QStringLiteral("Tarvino Rix3 Weekly 2")), QStringLiteral("Bürogebäude Nord"))
+        || !showView(harness, window, 2) || !choose(QStringLiteral("extraProgramChooser"), permanentOn - 1))
+        return false;
+    ExtraProgramViewController* permanent = main.projectContent()->extraProgramViewController(permanentOn);
+    permanent->createFromTable(1, at(2008, 12, 24), at(2008, 12, 27, 6), at(2008, 12, 24), at(2008, 12, 27, 6), 0, 1);
+    permanent->createFromTable(2, at(2026, 1, 1, 8), at(2026, 1, 1, 18), at(2026, 1, 1, 8), at(2026, 1, 1, 18), 39, 40);
+    saved &= save(photographMainWindow(), output.filePath(QStringLiteral("program-permanent-on.png")));
+    main.closeProject();
+    return saved;
+}
+
 // The holiday set window in edit mode on a set of the user's own, then the form of one rule.
 bool photographHolidayViews(ViewHarness& harness, const QDir& output)
 {
@@ -884,6 +932,29 @@ bool photographPhoneAstroPages(ViewHarness& harness, QQuickWindow*, const QDir& 
     return saved;
 }
 
+// The phone's layout in a window of 405 x 761: the stored projects with their scrolling bar, the
+// device settings from "Zeit/Datum" on and the application settings as a page.
+bool photographPhoneLayout(ViewHarness& harness, QQuickWindow* window, const QDir& output)
+{
+    MainController& main = MainController::instance();
+    bool saved = createHomeProjects(main, 4);
+    harness.setPhoneLayout(true);
+    core::WindowLayout::instance()->setWindowSize(QSize(405, 878 - window->height() + 761));
+    saved &= ViewHarness::waitFor([window] { return window->size() == QSize(405, 761); });
+    saved &= showView(harness, window, HomeScreenView);
+    saved &= save(photographMainWindow(), output.filePath(QStringLiteral("phone-home.png")));
+    saved &= showView(harness, window, 8);
+    saved &= save(photographMainWindow(), output.filePath(QStringLiteral("phone-settings.png")));
+    saved &= main.createProject(102, QStringLiteral("Halle 7")) && showView(harness, window, 2);
+    saved &= showsSettled(harness, QStringLiteral("projectTabs"));
+    harness.findByName(QStringLiteral("projectTabs"))->setProperty("currentIndex", 1);
+    saved &= showsSettled(harness, QStringLiteral("dateTimeSettings"));
+    saved &= save(photographMainWindow(), output.filePath(QStringLiteral("phone-datetime.png")));
+    closeShownProject(harness);
+    harness.setPhoneLayout(false);
+    return saved;
+}
+
 // The home list and the program view of a week in Greek and in Hebrew, whose views run right
 // to left; the language is switched at run time, as the settings view does.
 bool photographLanguageViews(ViewHarness& harness, QQuickWindow* window, const QDir& output)
@@ -914,6 +985,11 @@ bool photographComponents(ViewHarness& harness, const QDir& output)
 {
     if (!harness.load(QStringLiteral("qrc:/gallery/ComponentGallery.qml")))
         return false;
+    // The focus frame shows on a button that Tab reached.
+    QQuickItem* focused = harness.findByName(QStringLiteral("focusedButton"));
+    if (!focused || !QTest::qWaitForWindowActive(harness.window()))
+        return false;
+    focused->forceActiveFocus(Qt::TabFocusReason);
     return save(photographItemScene(harness.window()), output.filePath(QStringLiteral("components.png")));
 }
 
@@ -928,6 +1004,31 @@ bool photographMainWindowLanguages(ViewHarness& harness, QQuickWindow*, const QD
     return saved;
 }
 
+// The Edit menu of the main window in French, opened from the menu bar over an open project.
+bool photographEditMenu(ViewHarness& harness, QQuickWindow* shown, const QDir& output)
+{
+    MainController& main = MainController::instance();
+    if (!harness.setLanguage(QStringLiteral("fr")) || !main.createProject(102, QStringLiteral("Bureaux Nord"))
+        || !showView(harness, shown, 2))
+        return false;
+    core::CustomQMainWindow* window = core::WindowLayout::instance()->mainWindow();
+    const QString title = QCoreApplication::translate("Menus", "&Bearbeiten");
+    const QList<QAction*> actions = window->menuBar()->actions();
+    const auto edit = std::find_if(actions.cbegin(), actions.cend(), [&](QAction* a) { return a->text() == title; });
+    if (edit == actions.cend() || !(*edit)->menu())
+        return false;
+    window->raise();
+    window->activateWindow();
+    QTest::qWait(300);
+    window->menuBar()->setActiveAction(*edit);
+    QTest::qWait(500);
+    const QRect area = window->frameGeometry().united((*edit)->menu()->geometry());
+    const QImage image = window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    (*edit)->menu()->close();
+    main.closeProject();
+    return save(image, output.filePath(QStringLiteral("edit-menu-fr.png")));
+}
+
 // Names a scene that failed, so a run that ends with 1 says where.
 bool reported(const char* scene, bool saved)
 {
@@ -940,9 +1041,19 @@ bool reported(const char* scene, bool saved)
 using Scene = bool (*)(ViewHarness& harness, const QDir& output);
 using MainWindowScene = bool (*)(ViewHarness& harness, QQuickWindow* window, const QDir& output);
 
+// The scenes named on the command line after the folder; all when none is named.
+QStringList chosenScenes;
+
+bool chosen(const char* name)
+{
+    return chosenScenes.isEmpty() || chosenScenes.contains(QLatin1String(name));
+}
+
 // Runs a scene in a harness of its own; it fails as well when it logs a QML warning.
 bool run(const char* name, Scene scene, const QDir& output, const ViewHarness::Options& options = {})
 {
+    if (!chosen(name))
+        return true;
     ViewHarness harness(options);
     return reported(name, scene(harness, output) & reportOffences(harness));
 }
@@ -950,6 +1061,8 @@ bool run(const char* name, Scene scene, const QDir& output, const ViewHarness::O
 // The same in the program's main window.
 bool run(const char* name, MainWindowScene scene, const QDir& output)
 {
+    if (!chosen(name))
+        return true;
     ViewHarness harness;
     QQuickWindow* window = harness.loadMain();
     return reported(name, (window && scene(harness, window, output)) & reportOffences(harness));
@@ -969,6 +1082,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     const QDir output(application.arguments().value(1, QStringLiteral("docs/screenshots")));
+    chosenScenes = application.arguments().mid(2);
     if (!output.mkpath(QStringLiteral("."))) {
         QTextStream(stderr) << "Cannot make the folder " << output.path() << "\n";
         return 1;
@@ -977,6 +1091,7 @@ int main(int argc, char* argv[])
     bool saved = true;
     saved &= run("photographComponents", photographComponents, output);
     saved &= run("photographMainWindowLanguages", photographMainWindowLanguages, output);
+    saved &= run("photographEditMenu", photographEditMenu, output);
     saved &= run("photographShellViews", photographShellViews, output);
     saved &= run("photographDeviceScan", photographDeviceScan, output);
     saved &= run("photographProjectAndCloudViews", photographProjectAndCloudViews, output);
@@ -989,6 +1104,7 @@ int main(int argc, char* argv[])
     saved &= run("photographChannelSettings", photographChannelSettings, output, windowOf(QSize(760, 560)));
     saved &= run("photographDirectCommands", photographDirectCommands, output);
     saved &= run("photographExtraProgramTable", photographExtraProgramTable, output);
+    saved &= run("photographProgramSelection", photographProgramSelection, output);
     saved &= run("photographHolidayViews", photographHolidayViews, output, windowOf(QSize(768, 700)));
     saved &= run("photographResetSettings", photographResetSettings, output);
     saved &= run("photographProgramListAndEditor", photographProgramListAndEditor, output);
@@ -999,6 +1115,7 @@ int main(int argc, char* argv[])
     saved &= run("photographExtraProgramList", photographExtraProgramList, output);
     saved &= run("photographAstroLocation", photographAstroLocation, output, windowOf(QSize(768, 550)));
     saved &= run("photographPhoneAstroPages", photographPhoneAstroPages, output);
+    saved &= run("photographPhoneLayout", photographPhoneLayout, output);
     saved &= run("photographLanguageViews", photographLanguageViews, output);
     return saved ? 0 : 1;
 }

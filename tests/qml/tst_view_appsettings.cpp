@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QDate>
+#include <QSysInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -24,6 +26,7 @@ struct Preferences {
     int firstDay;
     bool notify;
     bool debugMode;
+    bool demoMode;
 
     bool operator==(const Preferences&) const = default;
 };
@@ -33,7 +36,7 @@ Preferences current(TarvinoApp& app)
     CalendarSettings& calendar = CalendarSettings::instance();
     return {app.languageService()->currentLanguage(), calendar.dateFormat()->selectedIndex(),
             calendar.firstDayOfTheWeek()->selectedIndex(), PlatformService::instance().notifyEnabled(),
-            app.settingsService()->debugMode()};
+            app.settingsService()->debugMode(), app.settingsService()->demoMode()};
 }
 
 } // namespace
@@ -72,12 +75,13 @@ private slots:
         choose(QStringLiteral("languageChoice"), languageIndex(QStringLiteral("en")));
         QVERIFY(m_harness->click(m_harness->find(QStringLiteral("soundsSwitch"))));
         QVERIFY(m_harness->click(m_harness->find(QStringLiteral("debugModeSwitch"))));
+        QVERIFY(m_harness->click(m_harness->find(QStringLiteral("demoModeSwitch"))));
         // Nothing changes before the choice is confirmed.
         QCOMPARE(current(m_harness->app()), before);
 
         QVERIFY(m_harness->click(m_harness->find(button)));
-        const Preferences expected = applied ? Preferences{languageIndex(QStringLiteral("en")), 2, 6, !before.notify, true}
-                                             : before;
+        const Preferences expected =
+            applied ? Preferences{languageIndex(QStringLiteral("en")), 2, 6, !before.notify, true, !before.demoMode} : before;
         QCOMPARE(current(m_harness->app()), expected);
         // Leaving the view keeps the debug switch as it stands.
         QVERIFY(QMetaObject::invokeMethod(m_harness->loaded(), "viewLeaved"));
@@ -86,6 +90,7 @@ private slots:
             CalendarSettings::instance().dateFormat()->setSelectedIndex(before.dateFormat);
             CalendarSettings::instance().firstDayOfTheWeek()->setSelectedIndex(before.firstDay);
             PlatformService::instance().setNotifyEnabled(before.notify);
+            m_harness->app().settingsService()->setDemoMode(before.demoMode);
         }
     }
 
@@ -124,6 +129,7 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(m_harness->find(QStringLiteral("clearCodesButton")) != nullptr, shown);
         QCOMPARE(m_harness->find(QStringLiteral("debugModeSwitch")) != nullptr, shown);
+        QCOMPARE(m_harness->find(QStringLiteral("demoModeSwitch")) != nullptr, shown);
     }
 
     void removedCodesAreCountedForAMoment()
@@ -154,10 +160,28 @@ private slots:
                 QVERIFY(m_harness->click(banner));
             }
             QCOMPARE(m_harness->find(QStringLiteral("debugQtVersion")) != nullptr, shown);
+            if (shown)
+                checkDebugSection();
         }
     }
 
 private:
+    // The build's facts, each on the lines the section gives it.
+    void checkDebugSection() const
+    {
+        const auto shown = [this](const char* name) { return ViewHarness::text(m_harness->find(QLatin1String(name))); };
+        QCOMPARE(shown("debugQtVersion"),
+                 QStringLiteral("%1 (Build)\n%2 (Runtime)").arg(QStringLiteral(QT_VERSION_STR), QString::fromLatin1(qVersion())));
+        const QStringList built = shown("debugBuildDate").split(QLatin1Char('\n'));
+        QCOMPARE(built.size(), 2);
+        QVERIFY(QDate::fromString(built.at(0), Qt::ISODate).isValid());
+        QVERIFY(QTime::fromString(built.at(1), QStringLiteral("hh:mm:ss")).isValid());
+        QCOMPARE(shown("debugBuildAbi"), QSysInfo::buildAbi().replace(QLatin1Char('-'), QLatin1Char('\n')));
+        const QStringList compiler = shown("debugCompiler").split(QLatin1Char('\n'));
+        QCOMPARE(compiler.size(), 2);
+        QVERIFY(!compiler.at(0).isEmpty() && compiler.at(1).contains(QLatin1Char('.')));
+    }
+
     int languageIndex(const QString& code) const
     {
         core::LanguageService* language = m_harness->app().languageService();

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QPrintPreviewDialog>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -10,6 +11,8 @@
 #include "astroprojectcontroller.h"
 #include "exportfiles.h"
 #include "maincontroller.h"
+#include "printservice.h"
+#include "printtestsupport.h"
 #include "projectcontentcontroller.h"
 #include "viewfixture.h"
 #include "yearlyastrotablemodel.h"
@@ -129,6 +132,24 @@ private:
         return dialog ? dialog->property("item").value<QObject*>() : nullptr;
     }
 
+    // The yearly table as the user opens it: the project's astro page, its button.
+    QObject* openYearlyTableByItsButton() {
+        harness->evaluate(QStringLiteral("ViewLoader.stack.clear()"));
+        harness->evaluate(QStringLiteral("ViewLoader.openView(View.ProjectContentView, {}, true)"));
+        if (!ViewHarness::waitFor([this] { return item(QStringLiteral("projectTabs")); }) || !settled())
+            return nullptr;
+        for (int tab = 0; item(QStringLiteral("tab_%1").arg(tab)); ++tab) {
+            if (textOf(QStringLiteral("tab_%1").arg(tab)) == QLatin1String("Astro"))
+                clickOn(QStringLiteral("tab_%1").arg(tab));
+        }
+        QQuickItem* button = nullptr;
+        if (!ViewHarness::waitFor([&] { return (button = item(QStringLiteral("yearlyAstroTableButton"))); })
+            || !harness->click(button))
+            return nullptr;
+        QQuickWindow* dialog = dialogAfter(1);
+        return dialog ? dialog->property("item").value<QObject*>() : nullptr;
+    }
+
 private slots:
     void initTestCase() {
         harness = std::make_unique<ViewHarness>();
@@ -154,7 +175,7 @@ private slots:
         QVERIFY(!item(QStringLiteral("ownTableNameText")));
         QVERIFY(harness->click(box));
         QVERIFY(astro()->astroTableEnabled());
-        QCOMPARE(ViewHarness::text(item(QStringLiteral("ownTableNameText"))), QStringLiteral("Edit name"));
+        QCOMPARE(ViewHarness::text(item(QStringLiteral("ownTableNameText"))), QStringLiteral("Name bearbeiten"));
         table()->setName(QStringLiteral("HOF"));
         QCOMPARE(ViewHarness::text(item(QStringLiteral("ownTableNameText"))), QStringLiteral("HOF"));
         QVERIFY(harness->click(box));
@@ -397,7 +418,7 @@ private slots:
         QVERIFY(!item(QStringLiteral("overlap_1")));
         retype(child(item(QStringLiteral("offsetEnd_1")), QStringLiteral("dateField")), QStringLiteral("2802"));
         QVERIFY(ViewHarness::waitFor([this] { return item(QStringLiteral("overlap_1")); }));
-        QCOMPARE(ViewHarness::text(item(QStringLiteral("overlap_1"))), QStringLiteral("Overlap not permitted"));
+        QCOMPARE(ViewHarness::text(item(QStringLiteral("overlap_1"))), QStringLiteral("Überschneidung nicht zulässig"));
         QVERIFY(!ok->isEnabled());
         QCOMPARE(ViewHarness::text(item(QStringLiteral("offsetStart_2"))), QStringLiteral("29.02"));
         retype(child(item(QStringLiteral("offsetEnd_1")), QStringLiteral("dateField")), QStringLiteral("3006"));
@@ -505,6 +526,26 @@ private slots:
         QVERIFY(harness->choose(channels, 1));
         QCOMPARE(content()->selectedChannel(), 1);
         QCOMPARE(ViewHarness::text(item(QStringLiteral("yearlySunriseOffset"))), QStringLiteral("0 min"));
+    }
+
+    // "Drucken" shows the table's print preview, of the year shown.
+    void printShowsThePreview() {
+        QObject* view = openYearlyTableByItsButton();
+        QVERIFY(view);
+        QVERIFY(harness->choose(item(QStringLiteral("yearlyYear")), 2030 - 2023));
+        QString title;
+        ModalAnswer answer(false, [&](QDialog* dialog) {
+            if (qobject_cast<QPrintPreviewDialog*>(dialog))
+                title = dialog->windowTitle();
+        });
+        QVERIFY(harness->click(item(QStringLiteral("printButton"))));
+        QVERIFY(ViewHarness::waitFor([&] { return answer.answers() == 1; }));
+        QCOMPARE(title, QStringLiteral("Druckvorschau"));
+        const QTextDocument* printed = PrintService::instance().document();
+        QVERIFY(printed);
+        QVERIFY(printed->toPlainText().contains(QStringLiteral("Astrotabelle")));
+        auto* model = view->property("table").value<YearlyAstroTableModel*>();
+        QVERIFY(printed->toPlainText().contains(model->cellText(7, 31, QStringLiteral(" - "))));
     }
 
     void exportWritesTheModelsCsv() {

@@ -297,11 +297,11 @@ private slots:
         const auto cell = [this](int row, int column) {
             return ViewHarness::text(item(QStringLiteral("overviewCell_%1_%2").arg(row).arg(column))->childItems().value(0));
         };
-        // The row titles are English source texts, which German shows as they are.
-        const QStringList titles{QStringLiteral("Channel Function"), QStringLiteral("Memory Used"),
-                                 QStringLiteral("Extra Program used"), QStringLiteral("Holiday"),
-                                 QStringLiteral("External Input"),   QStringLiteral("Signaling To"),
-                                 QStringLiteral("Service Interval")};
+        // The row titles are English source texts; German shows its own translation of them.
+        const QStringList titles{QStringLiteral("Kanalfunktion"), QStringLiteral("Speicher verwendet"),
+                                 QStringLiteral("Sonderprogramme verwendet"), QStringLiteral("Ferien"),
+                                 QStringLiteral("Externer Eingang"), QStringLiteral("Signalisierung auf"),
+                                 QStringLiteral("Serviceintervall")};
         for (int row = 0; row < titles.size(); ++row)
             QCOMPARE(cell(row, -1), titles[row]);
         QCOMPARE(cell(0, 0), QStringLiteral("Zeitschaltprogramm"));

@@ -12,6 +12,7 @@
 #include "cloudcontroller.h"
 #include "cloudserver.h"
 #include "maincontroller.h"
+#include "urlcatcher.h"
 #include "viewharness.h"
 
 // The way of a project to a cloud device, as the user goes it: the upload button of a cloud
@@ -25,17 +26,6 @@ const int HomeScreenView = 0;
 const QString ProjectName = QStringLiteral("Cloud Probe");
 const QString CloudUser = QStringLiteral("anna@example.com");
 const QString CloudPassword = QStringLiteral("Geheim-42!");
-
-// Catches the pages the program hands to the user's browser.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
-};
 
 int cloudModel()
 {
@@ -187,6 +177,32 @@ private slots:
         QVERIFY(ViewHarness::waitFor([this] { return m_server.state().value(QLatin1String("logouts")).toInt() == 1; }));
     }
 
+    // "Programm TARVINO rix2/rix3" of an open cloud project leads to the cloud login, and from
+    // there to the upload through the gateway.
+    void writingACloudProjectUploadsIt()
+    {
+        QVERIFY(m_server.set({{"gateways", QJsonArray{QJsonObject{{"name", "Halle 3"}, {"serial", "KQ-1001"}, {"type", "kq207m"}}}}}));
+        QVERIFY(m_harness->click(m_harness->find(QStringLiteral("project_") + ProjectName)));
+        QQuickItem* write = nullptr;
+        QVERIFY(ViewHarness::waitFor([&] { return (write = m_harness->find(QStringLiteral("writeDeviceButton"))); }));
+        QVERIFY(ViewHarness::waitFor([write] { return write->isEnabled(); }));
+        QVERIFY(m_harness->click(write));
+        QVERIFY(ViewHarness::waitFor([this] {
+            QObject* popup = m_harness->findPopup(QStringLiteral("cloudLoginPopup"));
+            return popup && popup->property("opened").toBool();
+        }));
+        QVERIFY(!m_harness->findPopup(QStringLiteral("transferMediumPopup")));
+        QVERIFY(m_harness->dialogs().isEmpty());
+        login(CloudUser, CloudPassword);
+        QVERIFY(ViewHarness::waitFor([this] { return m_harness->findPopup(QStringLiteral("gatewayLoginPopup")); }));
+        replaceText(m_harness->find(QStringLiteral("gatewayUserField")), QStringLiteral("admin"));
+        replaceText(m_harness->find(QStringLiteral("gatewayPasswordField")), QStringLiteral("gw-pass"));
+        QVERIFY(m_harness->click(m_harness->find(QStringLiteral("gatewayLoginButton"))));
+        QVERIFY(ViewHarness::waitFor([this] { return m_server.state().value(QLatin1String("uploads")).toArray().size() == 1; }));
+        const QJsonArray uploads = m_server.state().value(QLatin1String("uploads")).toArray();
+        QCOMPARE(uploads.at(0)[QLatin1String("fileName")].toString(), QStringLiteral("CloudProbe.ot2"));
+    }
+
     void rememberedGatewayCredentialsLogInAtOnce()
     {
         const QJsonArray single{QJsonObject{{"name", "Halle 3"}, {"serial", "KQ-1001"}, {"type", "kq207m"}}};
@@ -253,8 +269,58 @@ private slots:
         QVERIFY(ViewHarness::waitFor([this] { return m_server.state().value(QLatin1String("logouts")).toInt() == 1; }));
     }
 
+    // Escape in the middle of a login ends it: no request goes on, nothing is remembered and
+    // no session stays open.
+    void closingTheLoginEndsIt_data()
+    {
+        QTest::addColumn<QString>("runningEndpoint");
+        QTest::newRow("login") << "login";
+        QTest::newRow("gateway list") << "gateways";
+    }
+    void closingTheLoginEndsIt()
+    {
+        QFETCH(QString, runningEndpoint);
+        mainCloud()->setCloudUsername(QString());
+        mainCloud()->setCloudPassword(QString());
+        QVERIFY(m_server.script(runningEndpoint, 0, {}, 1.5));
+        QVERIFY(openCloudLogin());
+        QQuickItem* remember = m_harness->find(QStringLiteral("cloudRememberBox"));
+        QVERIFY(m_harness->click(remember));
+        QVERIFY(remember->property("checked").toBool());
+        login(CloudUser, CloudPassword);
+        QVERIFY(ViewHarness::waitFor([&] { return m_server.requestCount(runningEndpoint) == 1; }));
+        QVERIFY(mainCloud()->busy());
+
+        m_harness->key(Qt::Key_Escape);
+        QVERIFY(ViewHarness::waitFor([this] { return m_harness->openPopups().isEmpty(); }));
+        QVERIFY(!mainCloud()->busy());
+        QVERIFY(!network::NetworkService::m_instance->isCloudConnected());
+        QVERIFY(ViewHarness::waitFor([&] { return m_server.answerCount(runningEndpoint) == 1; }));
+        QTest::qWait(200);
+        QVERIFY(m_harness->openPopups().isEmpty());
+        QVERIFY(m_harness->dialogs().isEmpty());
+        QCOMPARE(mainCloud()->cloudUsername(), QString());
+        QCOMPARE(mainCloud()->cloudPassword(), QString());
+        QVERIFY(!network::NetworkService::m_instance->isCloudConnected());
+        const int logouts = runningEndpoint == QLatin1String("gateways") ? 1 : 0;
+        QVERIFY(ViewHarness::waitFor([&] { return m_server.state().value(QLatin1String("logouts")).toInt() == logouts; }));
+    }
+
+    void theCloudAddressIsAHiddenSetting_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("host and path") << "cloud.example.org/app"
+                                       << "cloud.example.org/app";
+        QTest::newRow("with https") << "https://cloud.example.org/app"
+                                    << "cloud.example.org/app";
+        // Refused, with a message in the row; the cloud keeps its address.
+        QTest::newRow("with http") << "http://cloud.example.org/app" << QString();
+    }
     void theCloudAddressIsAHiddenSetting()
     {
+        QFETCH(QString, typed);
+        QFETCH(QString, address);
         network::NetworkService* network = network::NetworkService::m_instance;
         const QString kept = network->cloudAddress();
         QVERIFY(m_harness->triggerMenuAction(QStringLiteral("&App-Einstellungen...")));
@@ -270,9 +336,13 @@ private slots:
         QQuickItem* field = m_harness->find(QStringLiteral("cloudAddressField"));
         QVERIFY(field);
         QCOMPARE(ViewHarness::text(field), kept);
-        replaceText(field, QStringLiteral("cloud.example.org/app"));
+        QVERIFY(!m_harness->find(QStringLiteral("cloudAddressMessage")));
+        replaceText(field, typed);
+        const bool refused = address.isEmpty();
+        QCOMPARE(shownText(QStringLiteral("cloudAddressMessage")),
+                 refused ? QStringLiteral("Die Cloud ist nur über https erreichbar.") : QString());
         QVERIFY(m_harness->click(m_harness->find(QStringLiteral("okSettingsButton"))));
-        QCOMPARE(network->cloudAddress(), QStringLiteral("cloud.example.org/app"));
+        QCOMPARE(network->cloudAddress(), refused ? kept : address);
         QVERIFY(ViewHarness::waitFor([this] { return m_harness->dialogs().isEmpty(); }));
         network->setCloudAddress(kept);
     }

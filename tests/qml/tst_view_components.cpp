@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <QDir>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -76,7 +78,7 @@ private slots:
         QTest::addColumn<QString>("component");
         QTest::addColumn<QString>("language");
         const QStringList files = QDir(Components).entryList({QStringLiteral("*.qml")}, QDir::Files);
-        QCOMPARE(files.size(), 67);
+        QCOMPARE(files.size(), 71);
         for (const QString& language : {QStringLiteral("de"), QStringLiteral("he")}) {
             for (const QString& file : files) {
                 const QString component = QFileInfo(file).baseName();
@@ -327,6 +329,78 @@ private slots:
         QVERIFY(harness->waitFor([dialog] { return !dialog->property("visible").toBool(); }));
     }
 
+    void itemButtonsTakeTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QVariantMap>("properties");
+        QTest::newRow("DefaultButton") << "components/DefaultButton.qml" << QVariantMap{{"text", "OK"}};
+        QTest::newRow("ToggleButton") << "components/ToggleButton.qml" << QVariantMap{{"text", "Ein"}};
+        QTest::newRow("ClickableIcon, asked to")
+            << "components/ClickableIcon.qml" << QVariantMap{{"source", "qrc:/icons/plus.svg"}, {"activeFocusOnTab", true}};
+        QTest::newRow("DesktopToolBarButton")
+            << "app/toolbars/DesktopToolBarButton.qml" << QVariantMap{{"source", "qrc:/icons/folder.svg"}, {"text", "Öffnen"}};
+        QTest::newRow("ToolBarButton") << "app/toolbars/ToolBarButton.qml" << QVariantMap{{"source", "qrc:/icons/plus.svg"}};
+        QTest::newRow("LabeledToolBarButton") << "app/toolbars/LabeledToolBarButton.qml" << QVariantMap{{"text", "Neu"}};
+        QTest::newRow("TableSwitchControl") << "app/switchtimes/tablecomp/TableSwitchControl.qml" << QVariantMap();
+        QTest::newRow("DeviceItem") << "app/projects/DeviceItem.qml"
+                                    << QVariantMap{{"name", "Tarvino Rix3 Weekly 2"}, {"image", QUrl()}, {"ot2", 102}};
+    }
+    // The buttons drawn on plain items: Tab reaches them, a frame shows their focus, Space,
+    // Return and Enter click them, and a key held down clicks once.
+    void itemButtonsTakeTheKeyboard()
+    {
+        QFETCH(QString, path);
+        QFETCH(QVariantMap, properties);
+        properties.insert({{"x", 20}, {"y", 20}, {"width", 140}, {"height", 60}});
+        auto* button = qobject_cast<QQuickItem*>(harness->load(path, properties));
+        QVERIFY(button);
+        QSignalSpy clicked(button, SIGNAL(clicked()));
+        QQuickWindow* window = button->window();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->contentItem()->forceActiveFocus();
+        QVERIFY(ViewHarness::waitForFrame(window));
+        const QRect area(0, 0, 180, 100);
+        const QImage plain = window->grabWindow().copy(area);
+
+        QTest::keyClick(window, Qt::Key_Tab);
+        QVERIFY(button->hasActiveFocus());
+        QVERIFY(ViewHarness::waitForFrame(window));
+        QVERIFY(window->grabWindow().copy(area) != plain);
+
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(window, key);
+        QCOMPARE(clicked.size(), 3);
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+        QGuiApplication::sendEvent(window, &held);
+        QCOMPARE(clicked.size(), 3);
+    }
+
+    // Escape leaves a window dialog as its view's "Abbruch" does, but a pop-up of the view that
+    // Escape closes goes first.
+    void escapeClosesAWindowDialog()
+    {
+        auto* dialog = qobject_cast<QQuickWindow*>(
+            harness->load(QStringLiteral("components/WindowDialog.qml"), {{"source", "qrc:/fixtures/PopUpView.qml"}}));
+        QVERIFY(dialog);
+        dialog->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QObject* view = dialog->property("item").value<QObject*>();
+        QVERIFY(view);
+        auto* popup = view->findChild<QObject*>(QStringLiteral("viewPopup"));
+        QVERIFY(popup);
+        QVERIFY(QMetaObject::invokeMethod(popup, "open"));
+        QVERIFY(harness->waitFor([popup] { return popup->property("opened").toBool(); }));
+
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QVERIFY(harness->waitFor([popup] { return !popup->property("visible").toBool(); }));
+        QVERIFY(dialog->isVisible());
+        QVERIFY(!view->property("wasLeft").toBool());
+
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QVERIFY(harness->waitFor([dialog] { return !dialog->isVisible(); }));
+        QVERIFY(view->property("wasLeft").toBool());
+    }
+
     void escapeClosesAnEmptyPopUp()
     {
         QObject* popup = harness->load(QStringLiteral("components/DefaultEmptyPopUp.qml"));
@@ -497,7 +571,7 @@ Item {
     {
         QVERIFY(harness->setLanguage(QStringLiteral("de")));
         QVERIFY(harness->loadMain());
-        QVERIFY(harness->menuActionTexts().contains(QStringLiteral("&Öffnen")));
+        QVERIFY(harness->menuActionTexts().contains(QStringLiteral("Ö&ffnen")));
         QVERIFY(!harness->triggerMenuAction(QStringLiteral("Speichern"))); // needs an open project
         QVERIFY(!harness->triggerMenuAction(QStringLiteral("Drucken")));
 
@@ -505,7 +579,7 @@ Item {
         const QStringList english = harness->menuActionTexts();
         QVERIFY(english.contains(QStringLiteral("&File")));
         QVERIFY(english.contains(QStringLiteral("&Open...")));
-        QVERIFY(!english.contains(QStringLiteral("&Öffnen")));
+        QVERIFY(!english.contains(QStringLiteral("Ö&ffnen")));
     }
 
 public slots:

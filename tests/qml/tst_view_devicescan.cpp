@@ -5,7 +5,6 @@
 #include <QTest>
 
 #include <ble/bleservice.h>
-#include <ble/qtbluetoothbackend.h>
 #include <ble/simulatedbackend.h>
 #include <core/settingsservice.h>
 #include <devices/deviceservice.h>
@@ -140,10 +139,13 @@ private slots:
         QCOMPARE(ViewHarness::text(m_harness->find(QStringLiteral("scanConnectButton"))), QStringLiteral("Suche"));
     }
 
+    // The direct commands scan at once; without an adapter the scan says so.
     void withoutAnAdapterTheUserIsTold()
     {
-        ble::BLEService::instance().setBackend(std::make_unique<ble::QtBluetoothBackend>());
-        QVERIFY(m_harness->triggerMenuAction(ReadMenu));
+        auto backend = std::make_unique<ble::SimulatedBackend>();
+        backend->setAdapterState(ble::BLEBackend::NoAdapter);
+        ble::BLEService::instance().setBackend(std::move(backend));
+        QVERIFY(m_harness->triggerMenuAction(QStringLiteral("Direkte Befehle")));
         QObject* info = waitForPopup(QStringLiteral("bluetoothInfoPopup"));
         QVERIFY(info);
         QCOMPARE(info->property("title").toString(), QStringLiteral("Bluetooth nicht verfügbar"));

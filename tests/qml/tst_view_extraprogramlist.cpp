@@ -65,7 +65,11 @@ private:
         tabs->setProperty("currentIndex", page.toInt());
         if (!waitForItem(QStringLiteral("programView")))
             return false;
-        main().projectContent()->setSelectedProgram(program);
+        if (!chooseProgram(program))
+            return false;
+        // A program with switch times of its own shows them first.
+        if (waitForItem(QStringLiteral("programView")) && item(QStringLiteral("programParts")))
+            clickOn(QStringLiteral("dateRangesPart"));
         return waitForItem(QStringLiteral("sonderProgramView"));
     }
     // The right edge, in window coordinates, of the item or of the farthest of its shown parts.
@@ -351,10 +355,13 @@ private slots:
             QVERIFY2(!item(name), qPrintable(name));
         QVERIFY(fitsTheWindow(QStringLiteral("rangeItem_0")));
         QVERIFY(fitsTheWindow(QStringLiteral("extraProgramHead")));
-        // Nothing empty stands above the program: at most the channel buttons and a spacing.
+        // Nothing empty stands above the program: at most the channel buttons and the choice of
+        // the program, each with a spacing.
         const QQuickItem* page = item(QStringLiteral("programView"));
         const QQuickItem* channels = item(QStringLiteral("channelsToolbar"));
-        const qreal top = 20 + (channels ? channels->height() + 10 : 0);
+        const QQuickItem* programs = item(QStringLiteral("programNavigation"));
+        QVERIFY(programs);
+        const qreal top = 20 + (channels ? channels->height() + 10 : 0) + programs->height() + 10;
         QVERIFY(item(QStringLiteral("sonderProgramView"))->mapToItem(page, QPointF()).y() <= top + 1);
 
         // The list follows the controller.
@@ -363,11 +370,12 @@ private slots:
         QVERIFY(ViewHarness::waitFor([this] { return !item(QStringLiteral("rangeOn1_0")) && !item(QStringLiteral("rangeFirstStart_0")); }));
     }
 
-    // The permanent programs have no switch times of their own.
+    // The permanent programs have no switch times of their own, in their lines nor in the list
+    // that picking rows shows.
     void permanentProgramsListNoSwitchTimes() {
         QVERIFY(openList(QStringLiteral("Tarvino Rix2 Weekly 2")));
         const int permanent = main().projectContent()->programms() - 2;
-        QVERIFY(openList(QStringLiteral("Tarvino Rix2 Weekly 2"), permanent));
+        QVERIFY(chooseProgram(permanent));
         ExtraProgramViewController* program = main().projectContent()->extraProgramViewController(permanent);
         QCOMPARE(program->extraType(), ExtraProgramViewController::PermOn);
         if (ExtraProgramSwitchTimeController* times = program->switchTimes()) {
@@ -375,6 +383,8 @@ private slots:
             times->setIsActiveOffProg1(true);
         }
         create(0, wall(QDate(2026, 5, 1)), wall(QDate(2026, 5, 2)), 0, 1, program);
+        QVERIFY(waitForItem(QStringLiteral("permanentStart_0")));
+        QVERIFY(clickOn(QStringLiteral("rangeCopyButton")));
         QVERIFY(waitForItem(QStringLiteral("rangeItem_0")));
         QVERIFY(item(QStringLiteral("rangeStart_0")));
         QVERIFY(!item(QStringLiteral("rangeOn1_0")));

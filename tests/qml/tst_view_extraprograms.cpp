@@ -68,7 +68,8 @@ private:
         }
         if (!harness->load(QStringLiteral("app/views/ProjectContentView.qml"), properties))
             return nullptr;
-        main().projectContent()->setSelectedProgram(1);
+        if (!chooseProgram(1))
+            return nullptr;
         QQuickItem* table = nullptr;
         ViewHarness::waitFor([&] {
             table = harness->findByName(QStringLiteral("dateTable"));
@@ -467,6 +468,8 @@ private slots:
         QVERIFY(!harness->findByName(QStringLiteral("mark_21")));
         QCOMPARE(textOf(QStringLiteral("dayHolidayName")), QStringLiteral("Stadtfest"));
         QVERIFY(harness->click(harness->findByName(QStringLiteral("day_21"))));
+        // A click while the picker still closes would fall on its fading overlay.
+        QVERIFY(ViewHarness::waitFor([this] { return !harness->findByName(QStringLiteral("startDate_0"))->property("calendarOpen").toBool(); }));
         QVERIFY(openCalendar(QStringLiteral("startDate_0")));
         QVERIFY(!harness->findByName(QStringLiteral("dayHolidayName")));
         // The marks follow the set.
@@ -680,7 +683,7 @@ private slots:
     void standardProgramShowsTheSwitchTable() {
         QVERIFY(openTable(QStringLiteral("Tarvino Rix3 Weekly 2")));
         QVERIFY(harness->findByName(QStringLiteral("programGrid")));
-        main().projectContent()->setSelectedProgram(0);
+        QVERIFY(chooseProgram(0));
         QVERIFY(ViewHarness::waitFor([this] { return !harness->findByName(QStringLiteral("dateTable")); }));
         QVERIFY(harness->findByName(QStringLiteral("switchTable")));
     }

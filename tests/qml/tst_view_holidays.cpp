@@ -352,8 +352,8 @@ private slots:
                                       << QStringLiteral("39 Tag(e) nach Ostersonntag 06:00")
                                       << QStringLiteral("50 Tag(e) nach Ostersonntag 00:00");
         QTest::newRow("New Year") << rule(Holiday(QStringLiteral("g"), 3, -1, 0, 0, 0, 0, 2, 0, 0, 0, 0))
-                                  << QStringLiteral("1 Tag(e) vor Chinese NY 00:00")
-                                  << QStringLiteral("2 Tag(e) nach Chinese NY 00:00");
+                                  << QStringLiteral("1 Tag(e) vor dem chinesischen Neujahr 00:00")
+                                  << QStringLiteral("2 Tag(e) nach dem chinesischen Neujahr 00:00");
         QTest::newRow("New Year day") << rule(Holiday(QStringLiteral("h"), 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 23))
                                       << QStringLiteral("Chinesisches Neujahr 00:00")
                                       << QStringLiteral("Chinesisches Neujahr 23:00");
@@ -387,7 +387,7 @@ private slots:
                 && main().openCurrentProject());
         QVERIFY(harness->load(QStringLiteral("app/views/ProjectContentView.qml"),
                               {{QStringLiteral("viewController"), QVariant::fromValue(main().projectContent())}}));
-        main().projectContent()->setSelectedProgram(1);
+        QVERIFY(chooseProgram(1));
         QVERIFY(ViewHarness::waitFor([this] { return item(QStringLiteral("applyHolidaySet")); }));
         // The project view takes its place before the footer is there to click.
         QTest::qWait(500);

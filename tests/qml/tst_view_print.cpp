@@ -58,7 +58,7 @@ private slots:
     void theFileMenuOffersExportAndPrinting()
     {
         const QStringList entries = m_harness->menuActionTexts();
-        for (const char* entry : {"Exportieren", "Drucken", "Druckvorschau"})
+        for (const char* entry : {"E&xportieren", "&Drucken", "Druck&vorschau"})
             QVERIFY2(entries.contains(QLatin1String(entry)), qPrintable(entries.join(u',')));
     }
 

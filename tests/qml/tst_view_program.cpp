@@ -1,16 +1,21 @@
 #include <QAbstractItemModel>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
 
+#include "exportfiles.h"
 #include "maincontroller.h"
 #include "projectcontroller.h"
 #include "projectcontentcontroller.h"
 #include "viewfixture.h"
+
+#include <storage/switchtime.h>
 
 // The program view of the open project on its real controllers: the week grid, its modes, its
 // bubble menu and zoom, the signalling note and the memory line.
@@ -56,6 +61,27 @@ private:
         return {minute / 1440.0 * grid->width() + 1, (row + 0.5) * rowHeight};
     }
     void clickMode(int mode) { QVERIFY(harness->click(harness->findByName(QStringLiteral("gridMode_%1").arg(mode)))); }
+    // The grid's tool tip once the pointer rests over the cell, its lines.
+    QStringList tipAt(QQuickItem* grid, int row, int minute) {
+        const QPoint point = grid->mapToScene(cell(grid, row, minute)).toPoint();
+        QTest::mouseMove(grid->window(), point - QPoint(1, 0));
+        QTest::mouseMove(grid->window(), point);
+        QObject* tip = nullptr;
+        ViewHarness::waitFor([&] { return (tip = harness->findPopup(QStringLiteral("gridToolTip"))); });
+        return tip ? tip->property("text").toString().split(QLatin1Char('\n')) : QStringList();
+    }
+    // A time field on its own, the keyboard's focus in it at the cursor position.
+    QQuickItem* timeField(const QVariantMap& properties, int cursor) {
+        auto* field = qobject_cast<QQuickItem*>(harness->load(QStringLiteral("app/switchtimes/tablecomp/TableTimePicker.qml"),
+                                                              properties));
+        if (!field || !harness->click(field))
+            return nullptr;
+        field->setProperty("cursorPosition", cursor);
+        return field;
+    }
+    static QVariant clock(int hour, int minute, int second = 0) {
+        return QDateTime(QDate(2000, 1, 1), QTime(hour, minute, second), Qt::UTC);
+    }
 
     // Opens a new project of the model without a view; the view controllers are made.
     static bool openProject(const QString& device) {
@@ -490,6 +516,150 @@ private slots:
         QVERIFY(rowWithDays(32) >= 0);
     }
 
+    void backspacePutsAZeroBeforeTheCursor_data() {
+        QTest::addColumn<bool>("showSeconds");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cursorAfter");
+        QTest::newRow("last minute digit") << false << 5 << QStringLiteral("08:40") << 4;
+        QTest::newRow("over the colon") << false << 3 << QStringLiteral("00:45") << 1;
+        QTest::newRow("at the start") << false << 0 << QStringLiteral("08:45") << 0;
+        QTest::newRow("seconds") << true << 8 << QStringLiteral("08:45:10") << 7;
+    }
+    // The time stays whole and is reported at once.
+    void backspacePutsAZeroBeforeTheCursor() {
+        QFETCH(bool, showSeconds);
+        QFETCH(int, cursor);
+        QFETCH(QString, text);
+        QFETCH(int, cursorAfter);
+        QQuickItem* field = timeField({{QStringLiteral("time"), clock(8, 45, 12)},
+                                       {QStringLiteral("showSeconds"), showSeconds}}, cursor);
+        QVERIFY(field);
+        QSignalSpy reported(field, SIGNAL(timeHasChanged(QDateTime)));
+        harness->key(Qt::Key_Backspace);
+        QCOMPARE(ViewHarness::text(field), text);
+        QCOMPARE(field->property("cursorPosition").toInt(), cursorAfter);
+        QCOMPARE(reported.count(), cursor > 0 ? 1 : 0);
+        if (cursor > 0)
+            QCOMPARE(reported.at(0).at(0).toDateTime().time(), QTime::fromString(text, showSeconds ? "hh:mm:ss" : "hh:mm"));
+    }
+
+    // With minutes off the field holds whole hours: its minutes stay "00".
+    void hoursOnlyFieldKeepsItsMinutes() {
+        QQuickItem* field = timeField({{QStringLiteral("time"), clock(7, 0)}, {QStringLiteral("showMinutes"), false}}, 0);
+        QVERIFY(field);
+        QCOMPARE(ViewHarness::text(field), QStringLiteral("07:00"));
+        QSignalSpy reported(field, SIGNAL(timeHasChanged(QDateTime)));
+        QVERIFY(harness->typeText(field, QStringLiteral("1930")));
+        QCOMPARE(ViewHarness::text(field), QStringLiteral("19:00"));
+        QVERIFY(!reported.isEmpty());
+        QCOMPARE(reported.last().at(0).toDateTime().time(), QTime(19, 0));
+        field->setProperty("cursorPosition", 5);
+        harness->key(Qt::Key_Backspace);
+        QCOMPARE(ViewHarness::text(field), QStringLiteral("10:00"));
+        QCOMPARE(reported.last().at(0).toDateTime().time(), QTime(10, 0));
+    }
+
+    void timeFieldFontShrinksToFit_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("smallest");
+        QTest::addColumn<int>("largest");
+        QTest::newRow("room enough") << 90 << 16 << 16;
+        QTest::newRow("narrow") << 44 << 6 << 15;
+        QTest::newRow("no room") << 10 << 5 << 5;
+    }
+    void timeFieldFontShrinksToFit() {
+        QFETCH(int, width);
+        QFETCH(int, smallest);
+        QFETCH(int, largest);
+        QQuickItem* field = timeField({{QStringLiteral("time"), clock(23, 59, 59)}, {QStringLiteral("showSeconds"), true},
+                                       {QStringLiteral("width"), width}}, 0);
+        QVERIFY(field);
+        const int size = field->property("font").value<QFont>().pixelSize();
+        QVERIFY2(size >= smallest && size <= largest, qPrintable(QString::number(size)));
+        const qreal room = width - field->property("leftPadding").toReal() - field->property("rightPadding").toReal();
+        if (size > 5)
+            QVERIFY(field->property("contentWidth").toReal() <= room + 1);
+    }
+
+    // A time of the switch table edited by Backspace writes the model at once.
+    void tableTimeTakesBackspace() {
+        QVERIFY(openProgram(QStringLiteral("Tarvino Rix3 Weekly 2")));
+        switches()->createFromTable(0, 1, 128, -1, at(9, 45), {}, {}, {});
+        QQuickItem* start = nullptr;
+        QVERIFY(ViewHarness::waitFor([&] { return (start = harness->findByName(QStringLiteral("startTime_0"))); }));
+        QVERIFY(harness->click(start));
+        start->setProperty("cursorPosition", 5);
+        harness->key(Qt::Key_Backspace);
+        QCOMPARE(role(0, "startTime").toDateTime().time(), QTime(9, 40));
+        harness->key(Qt::Key_Backspace);
+        QCOMPARE(role(0, "startTime").toDateTime().time(), QTime(9, 0));
+        QCOMPARE(ViewHarness::text(start), QStringLiteral("09:00"));
+        // The field still follows the model.
+        QVERIFY(list()->setData(list()->index(0, 0), at(7, 15), list()->roleNames().key("startTime")));
+        QCOMPARE(ViewHarness::text(start), QStringLiteral("07:15"));
+    }
+
+    // The table's menu names the keys of its entries.
+    void contextMenuShowsTheKeys() {
+        QVERIFY(openProgram(QStringLiteral("Tarvino Rix3 Weekly 2")));
+        switches()->createFromTable(0, 1, 128, -1, at(8, 0), {}, {}, {});
+        QVERIFY(ViewHarness::waitFor([this] { return harness->findByName(QStringLiteral("switchRow_0")); }));
+        QVERIFY(harness->rightClick(harness->findByName(QStringLiteral("switchRow_0"))));
+        QVERIFY(ViewHarness::waitFor([this] { return harness->findPopup(QStringLiteral("tableContextMenu")); }));
+        QCOMPARE(textOf(QStringLiteral("tableCopyKeys")), QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText));
+        QCOMPARE(textOf(QStringLiteral("tableCutKeys")), QKeySequence(QKeySequence::Cut).toString(QKeySequence::NativeText));
+        QCOMPARE(textOf(QStringLiteral("tablePasteKeys")), QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText));
+        QCOMPARE(textOf(QStringLiteral("tableSelectAllKeys")),
+                 QKeySequence(QKeySequence::SelectAll).toString(QKeySequence::NativeText));
+        QCOMPARE(textOf(QStringLiteral("tableDeleteKeys")), QKeySequence(QKeySequence::Delete).toString(QKeySequence::NativeText));
+        QVERIFY(harness->click(harness->findByName(QStringLiteral("tableCopy"))));
+        QVERIFY(switches()->hasClipboardData());
+    }
+
+    void tooltipShowsTheLongForm_data() {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("channelType");
+        QTest::addColumn<QList<int>>("created");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<QStringList>("lines");
+        // type, state, start days, end day, start h:m:s, end h:m, pulse m:s, pause m
+        QTest::newRow("switch") << QStringLiteral("Tarvino Rix3 Weekly 2") << 0
+                                << QList<int>{0, 1, 128 | 64, -1, 8, 0, 0, 0, 0, 0, 0, 0} << 1 << 8 * 60
+                                << QStringList{QStringLiteral("Mo., Di. 08:00 Einschalten")};
+        QTest::newRow("impulse") << QStringLiteral("Tarvino Rix3 Weekly 2") << 0
+                                 << QList<int>{1, 1, 128, -1, 12, 0, 30, 0, 0, 1, 30, 0} << 0 << 12 * 60 + 1
+                                 << QStringList{QStringLiteral("Mo. 12:00:30 Puls Ein"), QStringLiteral("Dauer 01:30")};
+        QTest::newRow("cycle") << QStringLiteral("Tarvino Rix3 Weekly 2") << 0
+                               << QList<int>{2, 0, 16, 4, 20, 0, 0, 23, 0, 15, 0, 45} << 3 << 20 * 60 + 30
+                               << QStringList{QStringLiteral("Zyklus"), QStringLiteral("Beginn Do. 20:00"),
+                                              QStringLiteral("Ende Sa. 23:00"), QStringLiteral("Impuls 00:15:00"),
+                                              QStringLiteral("Pause 00:45:00")};
+        QTest::newRow("fixed on") << QStringLiteral("Tarvino Rix3 Hybrid 4") << 1
+                                  << QList<int>{3, 3, 128, 128, 8, 0, 0, 9, 30, 0, 0, 0} << 0 << 8 * 60 + 30
+                                  << QStringList{QStringLiteral("Fix Ein"), QStringLiteral("Beginn Mo. 08:00"),
+                                                 QStringLiteral("Ende Mo. 09:30")};
+    }
+    // The pointer over a switch time shows what it does, with its durations and its end.
+    void tooltipShowsTheLongForm() {
+        QFETCH(QString, device);
+        QFETCH(int, channelType);
+        QFETCH(QList<int>, created);
+        QFETCH(int, row);
+        QFETCH(int, minute);
+        QFETCH(QStringList, lines);
+        QQuickItem* grid = openProgram(device);
+        QVERIFY(grid);
+        main().projectContent()->setChannelType(0, channelType);
+        const auto time = [](int hour, int minute, int second = 0) {
+            return QDateTime(QDate(2026, 3, 29), QTime(hour, minute, second), Qt::UTC);
+        };
+        switches()->createFromTable(created[0], created[1], created[2], created[3], time(created[4], created[5], created[6]),
+                                    time(created[7], created[8]), time(0, created[9], created[10]), time(0, created[11]));
+        QCOMPARE(tipAt(grid, row, minute), lines);
+    }
+
     void memoryLineTurnsRedAboveTheMaximum() {
         QVERIFY(openProgram(QStringLiteral("Tarvino Rix3 Weekly 2")));
         QQuickItem* line = harness->findByName(QStringLiteral("memoryLine"));
@@ -519,6 +689,36 @@ private slots:
         QVERIFY(ViewHarness::waitFor([] { return list()->rowCount() == 0; }));
         harness->key(Qt::Key_Y, Qt::ControlModifier);
         QVERIFY(ViewHarness::waitFor([] { return list()->rowCount() == 1; }));
+    }
+    // Ctrl+Z and Ctrl+Y typed in a time of the table step through the table's history, not through
+    // the text's own (which wrote half-typed times back as steps and never redid the table's): the
+    // start time goes back and comes again, and the state and days written behind the model stay.
+    void undoAndRedoKeysInATimeOfTheTable() {
+        QVERIFY(openInMainWindow(QStringLiteral("Tarvino Rix3 Weekly 2"), QStringLiteral("Zeitfeld")));
+        switches()->createFromTable(0, 1, 128, -1, at(1, 0), {}, {}, {});
+        QQuickItem* picker = nullptr;
+        QVERIFY(ViewHarness::waitFor([&] { return (picker = item(QStringLiteral("startTime_0"))) != nullptr; }));
+        QVERIFY(harness->typeText(picker, QString()));
+        QVERIFY(QMetaObject::invokeMethod(picker, "selectAll"));
+        QVERIFY(harness->typeText(picker, QStringLiteral("0200")));
+        QCOMPARE(role(0, "startTime").toDateTime().time(), QTime(2, 0));
+        storage::SwitchTime behind = *switches()->switches()->at(0);
+        behind.setState(storage::SwitchTime::Off);
+        behind.setStartDays(64);
+        switches()->switches()->emitRowChanged(0);
+        QVERIFY(picker->hasActiveFocus());
+
+        harness->key(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(ViewHarness::waitFor([] { return role(0, "startTime").toDateTime().time() == QTime(1, 0); }));
+        QCOMPARE(picker->property("text").toString(), QStringLiteral("01:00"));
+        QVERIFY(switches()->switches()->canRedo());
+        harness->key(Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(ViewHarness::waitFor([] { return role(0, "startTime").toDateTime().time() == QTime(2, 0); }));
+        QCOMPARE(picker->property("text").toString(), QStringLiteral("02:00"));
+        QVERIFY(!switches()->switches()->canRedo());
+        QCOMPARE(role(0, "state").toInt(), int(storage::SwitchTime::Off));
+        QCOMPARE(role(0, "startDays").toInt(), 64);
+        QCOMPARE(list()->rowCount(), 1);
     }
     // Made in the editor from the narrow list, the switch time shows in the list, then on the
     // desktop in the table beside the grid.
@@ -550,6 +750,32 @@ private slots:
         QQuickItem* grid = item(QStringLiteral("switchGrid"));
         QVERIFY(grid->isVisible());
         QVERIFY(!item(QStringLiteral("programList")));
+    }
+
+    // A project over its memory is saved only after the user has read that it does not fit.
+    void savingAnOverFullProjectWarnsFirst() {
+        QVERIFY(openInMainWindow(QStringLiteral("Tarvino Rix2 Weekly 1"), QStringLiteral("Voll")));
+        const int maximum = main().currentProject()->maxMemory();
+        for (int n = 0; n <= maximum; ++n)
+            switches()->createFromTable(0, 1, 128, -1, at(n / 60 % 24, n % 60), {}, {}, {});
+        QVERIFY(main().projectContent()->totalMemoryCount() > maximum);
+        const QString path = folder.filePath(QStringLiteral("Voll.ot2"));
+        ExportFiles::setSaveFileChooser([path](const QString&) { return path; });
+        // The tool bar's row places its buttons once it is drawn; "Speichern" is not the first.
+        QQuickItem* save = item(QStringLiteral("saveProjectButton"));
+        QVERIFY(ViewHarness::waitFor([save] { return save->x() > 0; }));
+        QVERIFY(harness->click(save));
+        QObject* popup = nullptr;
+        QVERIFY(ViewHarness::waitFor([&] { return (popup = harness->findPopup(QStringLiteral("tooManySwitchTimesPopup"))); }));
+        QCOMPARE(popup->property("contentText").toString(),
+                 QStringLiteral("Ihr Projekt überschreitet die Speicherplätze des Zielgeräts (%1 / %2)")
+                     .arg(main().projectContent()->totalMemoryCount())
+                     .arg(maximum));
+        QVERIFY(main().dirty());
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(clickOn(QStringLiteral("okButton")));
+        QVERIFY(ViewHarness::waitFor([&] { return QFile::exists(path) && !main().dirty(); }));
+        ExportFiles::setSaveFileChooser({});
     }
 };
 

@@ -67,7 +67,7 @@ private slots:
     void initTestCase() {
         QVERIFY(folder.isValid());
         // Tall enough for every section of the device settings without scrolling.
-        harness = std::make_unique<ViewHarness>(ViewHarness::Options{QStringLiteral("de"), true, QSize(1280, 1400)});
+        harness = std::make_unique<ViewHarness>(ViewHarness::Options{QStringLiteral("de"), true, QSize(1280, 1500)});
     }
     void cleanupTestCase() { harness.reset(); }
     void cleanup() {
@@ -306,6 +306,28 @@ private slots:
         }
     }
 
+    void timeZoneOfEveryProjectWithALocation_data() {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("plain") << QStringLiteral("Tarvino Rix3 Weekly 2") << false;
+        QTest::newRow("astronomic") << QStringLiteral("Tarvino Rix3 Astro 1") << true;
+        QTest::newRow("hybrid") << QStringLiteral("Tarvino Rix3 Hybrid 4") << true;
+        QTest::newRow("controls") << QStringLiteral("Tarvino Rix3 Control 8") << true;
+    }
+    // "Zeit/Datum" names the time zone of the location wherever the project has one.
+    void timeZoneOfEveryProjectWithALocation() {
+        QFETCH(QString, device);
+        QFETCH(bool, shown);
+        QVERIFY(open(device));
+        QVERIFY(loadDeviceSettings());
+        QQuickItem* zone = item(QStringLiteral("timeZoneName"));
+        QCOMPARE(zone != nullptr, shown);
+        if (shown) {
+            QVERIFY(!ViewHarness::text(zone).isEmpty());
+            QCOMPARE(ViewHarness::text(zone), project()->property("timezoneName").toString());
+        }
+    }
+
     // State descending, then time ascending, in every program.
     void sortChoicesReachTheProject() {
         QVERIFY(open(QStringLiteral("Tarvino Rix3 Weekly 2")));
@@ -358,6 +380,23 @@ private slots:
         QVERIFY(answer(true));
         QCOMPARE(list()->rowCount(), 1);
         QCOMPARE(role(0, "startDays").toInt(), 128 | 64);
+
+        // The tool bar sorts and optimises as the menu does.
+        QVERIFY(harness->click(item(QStringLiteral("sortButton"))));
+        QVERIFY(ViewHarness::waitFor([this] { return harness->dialogs().size() == 1; }));
+        QVERIFY(choose(QStringLiteral("firstSortTarget"), 2));
+        QVERIFY(harness->click(item(QStringLiteral("okButton"))));
+        QVERIFY(ViewHarness::waitFor([this] { return harness->dialogs().isEmpty(); }));
+        content()->switchTimesViewController()->createFromTable(0, 0, 128, -1, at(18, 0), {}, {}, {});
+        content()->switchTimesViewController()->createFromTable(0, 0, 64, -1, at(18, 0), {}, {}, {});
+        QVERIFY(harness->click(item(QStringLiteral("optimizeButton"))));
+        QVERIFY(answer(true));
+        QCOMPARE(list()->rowCount(), 2);
+        QCOMPARE(role(0, "startDays").toInt(), 128 | 64);
+        QCOMPARE(role(1, "startDays").toInt(), 128 | 64);
+        QVERIFY(tabs->setProperty("currentIndex", 1));
+        QVERIFY(ViewHarness::waitFor([this] { return !item(QStringLiteral("sortButton"))->isEnabled(); }));
+        QVERIFY(tabs->setProperty("currentIndex", 0));
 
         QVERIFY(harness->triggerMenuAction(QStringLiteral("&Projekteinstellungen...")));
         QVERIFY(ViewHarness::waitFor([this] { return harness->dialogs().size() == 1; }));

@@ -115,6 +115,10 @@ private slots:
         devicesim::SimulatedDevice* device = putOnTheAir(111);
         QVERIFY(connectAndWait(device));
         QVERIFY(m_harness->findByName(QStringLiteral("resetLocationSection")));
+        // The country list and the coordinates each under a heading of its own.
+        QCOMPARE(ViewHarness::text(m_harness->findByName(QStringLiteral("resetCountriesHeading"))), QStringLiteral("Länderliste"));
+        QCOMPARE(ViewHarness::text(m_harness->findByName(QStringLiteral("resetCoordinatesHeading"))),
+                 QStringLiteral("Koordinaten"));
         QVERIFY(!m_harness->findByName(QStringLiteral("editFavouritesButton")));
         QVERIFY(!m_harness->findByName(QStringLiteral("soWiRuleField")));
         QQuickItem* country = m_harness->findByName(QStringLiteral("countryChoice"));

@@ -1,22 +1,22 @@
-#include <QLocalSocket>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <ble/bleservice.h>
+#include <ble/simulatedbackend.h>
 #include <devices/deviceservice.h>
 #include <devices/eepromservice.h>
-#include <devicesim/serialfrontend.h>
 #include <devicesim/simulateddevice.h>
 #include <quopral/quopralservice.h>
 #include <serial/serialprotocol.h>
 
 #include <memory>
-#include <sys/socket.h>
 
 #include "maincontroller.h"
 #include "projectcontroller.h"
+#include "serialdevice.h"
 #include "viewharness.h"
 
 // The serial transfer and device-language pop-ups and the menu entries that open them, over the
@@ -26,35 +26,6 @@ namespace {
 
 constexpr int Wait = 20000;
 constexpr int Model = 42; // "TVRIX2WEEKLY2"
-
-// Two ends of one byte stream, as a serial cable is.
-struct SocketLine {
-    SocketLine()
-    {
-        int fds[2];
-        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, fds) == 0) {
-            program.setSocketDescriptor(fds[0]);
-            device.setSocketDescriptor(fds[1]);
-        }
-    }
-    QLocalSocket program;
-    QLocalSocket device;
-};
-
-// A time switch on the other end of the line.
-struct Device {
-    explicit Device(int ot2)
-        : simulated(devices::DeviceService::instance().deviceByOt2Number(ot2), QStringLiteral("7"))
-        , frontEnd(&simulated, &line.device)
-    {
-        serial::SerialProtocol::instance().setDevice(&line.program);
-    }
-    ~Device() { serial::SerialProtocol::instance().setDevice(nullptr); }
-
-    SocketLine line;
-    devicesim::SimulatedDevice simulated;
-    devicesim::SerialFrontEnd frontEnd;
-};
 
 bool writeFile(const QString& path, const QByteArray& content)
 {
@@ -83,6 +54,10 @@ private slots:
         m_harness = std::make_unique<ViewHarness>();
         QVERIFY(m_harness->loadMain());
         quopral::QuopralService::instance().initialize();
+        // Whether Bluetooth is there is the test's choice, not the machine's.
+        auto bluetooth = std::make_unique<ble::SimulatedBackend>();
+        m_bluetooth = bluetooth.get();
+        ble::BLEService::instance().setBackend(std::move(bluetooth));
     }
 
     void cleanupTestCase() { m_harness.reset(); }
@@ -91,6 +66,7 @@ private slots:
     {
         QVERIFY(MainController::instance().createProject(Model, QStringLiteral("Serial")));
         MainController::instance().setDirty(false);
+        setBluetooth(true);
     }
 
     void cleanup()
@@ -103,11 +79,11 @@ private slots:
 
     void theMenuWritesTheProjectIntoTheDevice()
     {
-        Device device(Model);
+        SerialDevice device(Model);
         const QByteArray image = projectImage();
         QVERIFY(m_harness->triggerMenuAction(QStringLiteral("Programm TARVINO rix2/rix3")));
         QVERIFY(chooseTheSerialAdapter());
-        QObject* popup = waitForPopup(QStringLiteral("serialTransferPopup"));
+        QObject* popup = m_harness->waitForPopup(QStringLiteral("serialTransferPopup"));
         QVERIFY(popup);
         QCOMPARE(popup->property("title").toString(), QStringLiteral("Programm seriell schreiben"));
         QVERIFY(m_harness->find(QStringLiteral("serialAbortButton")));
@@ -123,12 +99,12 @@ private slots:
 
     void theMenuReadsTheDeviceIntoANewProject()
     {
-        Device device(Model);
+        SerialDevice device(Model);
         device.simulated.setMemory(device.simulated.activeBankAddress(), projectImage());
         const int projects = MainController::instance().nbProjects();
         QVERIFY(m_harness->triggerMenuAction(QStringLiteral("TARVINO rix2/rix3 lesen")));
         QVERIFY(chooseTheSerialAdapter());
-        QObject* popup = waitForPopup(QStringLiteral("serialTransferPopup"));
+        QObject* popup = m_harness->waitForPopup(QStringLiteral("serialTransferPopup"));
         QVERIFY(popup);
         QCOMPARE(popup->property("title").toString(), QStringLiteral("Programm von serieller Schnittstelle lesen"));
         QVERIFY(waitForText(QStringLiteral("serialStatusText"), QStringLiteral("Übertragung abgeschlossen")));
@@ -142,7 +118,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("empty memory") << "empty" << "Programm kann nicht gelesen werden. Leerer Flash.";
         QTest::newRow("silent device") << "silent" << "Tarvino rix2/3 scheint im Fehlerzustand zu sein.";
-        QTest::newRow("LED on refused") << "led" << "Led konnte nicht eingeschaltet werden.";
+        QTest::newRow("LED on refused") << "led" << "LED konnte nicht eingeschaltet werden.";
         QTest::newRow("aborted") << "abort" << "Operation abgebrochen.";
         QTest::newRow("no port") << "no port" << "Der Port wurde nicht gefunden, überprüfen Sie die Verbindung.";
     }
@@ -151,9 +127,9 @@ private slots:
     {
         QFETCH(QString, setup);
         QFETCH(QString, text);
-        std::unique_ptr<Device> device;
+        std::unique_ptr<SerialDevice> device;
         if (setup != QLatin1String("no port")) {
-            device = std::make_unique<Device>(Model);
+            device = std::make_unique<SerialDevice>(Model);
             device->simulated.setMemory(device->simulated.activeBankAddress(), projectImage());
         }
         if (setup == QLatin1String("empty"))
@@ -166,7 +142,7 @@ private slots:
             device->simulated.setFault({devicesim::Fault::DroppedReply, 3, false});
 
         m_harness->evaluate(QStringLiteral("ZorvikUtils.openSerialTransfer({ reading: true })"));
-        QVERIFY(waitForPopup(QStringLiteral("serialTransferPopup")));
+        QVERIFY(m_harness->waitForPopup(QStringLiteral("serialTransferPopup")));
         if (setup == QLatin1String("abort"))
             QVERIFY(m_harness->click(m_harness->find(QStringLiteral("serialAbortButton"))));
         QVERIFY(waitForText(QStringLiteral("serialStatusText"), text));
@@ -178,10 +154,10 @@ private slots:
     // A project the memory service refuses is never sent: the pop-up tells why.
     void aRefusedImageShowsTheMemoryServicesError()
     {
-        Device device(Model);
+        SerialDevice device(Model);
         const QByteArray before = device.simulated.activeImage();
         m_harness->evaluate(QStringLiteral("ZorvikUtils.openSerialTransfer({ reading: false, bytes: new ArrayBuffer(0) })"));
-        QVERIFY(waitForPopup(QStringLiteral("serialTransferPopup")));
+        QVERIFY(m_harness->waitForPopup(QStringLiteral("serialTransferPopup")));
         const QString expected = devices::EepromService::instance().errorString();
         QVERIFY(waitForText(QStringLiteral("serialStatusText"), expected));
         QCOMPARE(device.simulated.activeImage(), before);
@@ -201,12 +177,12 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QString, chosen);
-        Device device(Model);
+        SerialDevice device(Model);
         // Each route says that it was taken by a pop-up of its own.
         m_harness->evaluate(QStringLiteral("ZorvikUtils.bleOrSerial(serialProtocol,"
                                            " () => PopUpManager.openPopup('InfoPopup', { objectName: 'ble' }),"
                                            " () => PopUpManager.openPopup('InfoPopup', { objectName: 'serial' }))"));
-        QObject* popup = waitForPopup(QStringLiteral("transferMediumPopup"));
+        QObject* popup = m_harness->waitForPopup(QStringLiteral("transferMediumPopup"));
         QVERIFY(popup);
         QCOMPARE(popup->property("contentText").toString(),
                  QStringLiteral("Welches Übertragungsmedium möchten Sie verwenden?"));
@@ -215,15 +191,39 @@ private slots:
         QVERIFY(m_harness->click(m_harness->find(button)));
         QVERIFY(ViewHarness::waitFor([this] { return !m_harness->findPopup(QStringLiteral("transferMediumPopup")); }));
         if (!chosen.isEmpty())
-            QVERIFY(waitForPopup(chosen));
+            QVERIFY(m_harness->waitForPopup(chosen));
         QCOMPARE(m_harness->openPopups().size(), chosen.isEmpty() ? 0 : 1);
     }
 
+    void theOnlyMediumIsTaken_data()
+    {
+        QTest::addColumn<bool>("bluetooth");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("Bluetooth") << true << "ble";
+        QTest::newRow("PC-Set") << false << "serial";
+    }
+
+    // With one medium there is nothing to ask.
+    void theOnlyMediumIsTaken()
+    {
+        QFETCH(bool, bluetooth);
+        QFETCH(QString, chosen);
+        setBluetooth(bluetooth);
+        std::unique_ptr<SerialDevice> device(bluetooth ? nullptr : new SerialDevice(Model));
+        m_harness->evaluate(QStringLiteral("ZorvikUtils.bleOrSerial(serialProtocol,"
+                                           " () => PopUpManager.openPopup('InfoPopup', { objectName: 'ble' }),"
+                                           " () => PopUpManager.openPopup('InfoPopup', { objectName: 'serial' }))"));
+        QVERIFY(m_harness->waitForPopup(chosen));
+        QVERIFY(!m_harness->findPopup(QStringLiteral("transferMediumPopup")));
+    }
+
+    // Neither an adapter nor the demonstration mode, and no serial adapter: the menu says so.
     void withoutAMediumTheUserIsTold()
     {
+        setBluetooth(false);
         QVERIFY(!serial::SerialProtocol::instance().adapterPresent());
-        m_harness->evaluate(QStringLiteral("ZorvikUtils.bleOrSerial(serialProtocol, null, () => {})"));
-        QObject* popup = waitForPopup(QStringLiteral("noTransferMediumPopup"));
+        QVERIFY(m_harness->triggerMenuAction(QStringLiteral("TARVINO rix2/rix3 lesen")));
+        QObject* popup = m_harness->waitForPopup(QStringLiteral("noTransferMediumPopup"));
         QVERIFY(popup);
         QCOMPARE(popup->property("contentText").toString(),
                  QStringLiteral("Keine serielle oder Bluetooth-Verbindung erkannt."));
@@ -231,7 +231,7 @@ private slots:
 
     void theLanguageIsWrittenIntoTheDevice()
     {
-        Device device(Model);
+        SerialDevice device(Model);
         QObject* popup = openLanguagePopup();
         QVERIFY(popup);
         QCOMPARE(popup->property("width").toReal(), 500.0);
@@ -256,9 +256,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("invalid file") << "fr" << ""
                                       << "Die Sprachdatei ist beschädigt oder passt nicht in den Speicher des Geräts.";
-        QTest::newRow("missing file") << "it" << "remove" << "File doesn't exist.";
+        QTest::newRow("missing file") << "it" << "remove" << "Die Datei existiert nicht.";
         QTest::newRow("refused write") << "de" << "refuse" << "Tarvino rix2/3 scheint im Fehlerzustand zu sein.";
-        QTest::newRow("LED on refused") << "de" << "led" << "Led konnte nicht eingeschaltet werden.";
+        QTest::newRow("LED on refused") << "de" << "led" << "LED konnte nicht eingeschaltet werden.";
     }
 
     void languageErrors()
@@ -266,7 +266,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, setup);
         QFETCH(QString, text);
-        Device device(Model);
+        SerialDevice device(Model);
         if (setup == QLatin1String("refuse"))
             device.simulated.setFault({devicesim::Fault::ErrorReply, 1, false});
         else if (setup == QLatin1String("led"))
@@ -288,7 +288,7 @@ private slots:
 
     void aLanguageWaitsForARunningTransfer()
     {
-        Device device(Model);
+        SerialDevice device(Model);
         // A device that answers nothing keeps a read busy until its reply time-out.
         device.simulated.setFault({devicesim::Fault::DroppedReply, 1, true});
         serial::SerialProtocol& serial = serial::SerialProtocol::instance();
@@ -322,18 +322,8 @@ private:
     // With the adapter there, the menu asks which medium to use.
     bool chooseTheSerialAdapter() const
     {
-        return waitForPopup(QStringLiteral("transferMediumPopup"))
+        return m_harness->waitForPopup(QStringLiteral("transferMediumPopup"))
                && m_harness->click(m_harness->find(QStringLiteral("PC-Set Tarvino")));
-    }
-
-    QObject* waitForPopup(const QString& name) const
-    {
-        QObject* popup = nullptr;
-        const bool opened = ViewHarness::waitFor([&] {
-            popup = m_harness->findPopup(name);
-            return popup && popup->property("opened").toBool();
-        });
-        return opened ? popup : nullptr;
     }
 
     bool waitForText(const QString& name, const QString& text) const
@@ -353,7 +343,7 @@ private:
     {
         if (!m_harness->triggerMenuAction(QStringLiteral("Sprache erstellen TARVINO rix2/rix3")))
             return nullptr;
-        return waitForPopup(QStringLiteral("deviceLanguagePopup"));
+        return m_harness->waitForPopup(QStringLiteral("deviceLanguagePopup"));
     }
 
     void chooseLanguage(const QString& language) const
@@ -370,8 +360,15 @@ private:
         QVERIFY(m_harness->choose(languages, row));
     }
 
+    // An adapter that is there, or none.
+    void setBluetooth(bool present) const
+    {
+        m_bluetooth->setAdapterState(present ? ble::BLEBackend::Ready : ble::BLEBackend::NoAdapter);
+    }
+
     QTemporaryDir m_languages;
     std::unique_ptr<ViewHarness> m_harness;
+    ble::SimulatedBackend* m_bluetooth = nullptr;
 };
 
 QTEST_MAIN(TestViewSerial)

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDate>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -36,6 +37,7 @@
 #include "platformservice.h"
 #include "projectfiles.h"
 #include "tarvinoapp.h"
+#include "urlcatcher.h"
 #include "viewharness.h"
 
 // The shell's views in the program's main window, driven as a user drives them: the terms at
@@ -164,6 +166,33 @@ private slots:
         QVERIFY(!mainController().currentProject());
     }
 
+    void theCreationFormLinksTheChosenModel_data()
+    {
+        QTest::addColumn<int>("ot2");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("weekly") << 102 << "tarvino-rix3-weekly-2";
+        QTest::newRow("astronomic") << 51 << "tarvino-rix2-astro-1";
+    }
+
+    // The maker's product page and manual of the model chosen on the form.
+    void theCreationFormLinksTheChosenModel()
+    {
+        QFETCH(int, ot2);
+        QFETCH(QString, name);
+        QCOMPARE(currentKind(), ProjectCreationView);
+        chooseModel(ot2);
+        UrlCatcher browser;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+        QVERIFY(m_harness->click(m_harness->find(QStringLiteral("productPageLink"))));
+        QVERIFY(m_harness->click(m_harness->find(QStringLiteral("productManualLink"))));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(ViewHarness::text(m_harness->find(QStringLiteral("productPageLink"))), QStringLiteral("Produktseite"));
+        QCOMPARE(ViewHarness::text(m_harness->find(QStringLiteral("productManualLink"))),
+                 QStringLiteral("Bedienungsanleitung"));
+        QCOMPARE(browser.urls, (QList<QUrl>{QUrl(QStringLiteral("https://www.zorvik.de/produkte/") + name),
+                                            QUrl(QStringLiteral("https://www.zorvik.de/anleitungen/%1.pdf").arg(name))}));
+    }
+
     void aProjectFileAsArgumentOpensTheProjectView()
     {
         QTemporaryDir home;
@@ -267,6 +296,14 @@ private slots:
         QCOMPARE(mainController().currentProject()->name(), name);
         QCOMPARE(currentView()->property("title").toString(), name);
         QCOMPARE(ViewHarness::text(m_harness->find(QStringLiteral("projectTitleName"))), name);
+    }
+
+    // The home screen, when it first shows (once projects are stored), lets the platform start
+    // its hooks; the desktop has none and says so.
+    void theHomeScreenStartsThePlatformHooks()
+    {
+        QTest::ignoreMessage(QtDebugMsg, ">> No platform hooks to start on the desktop");
+        openHome();
     }
 
     void copyProposesTheNameWithCopy()
@@ -375,8 +412,8 @@ private slots:
 
     void projectMenuActionsNeedAProjectAndReadiness()
     {
-        const QStringList projectEntries{"&Speichern", "&Speichern unter", "Exportieren", "Senden per E-Mail",
-                                         "Drucken", "Druckvorschau"};
+        const QStringList projectEntries{"&Speichern", "Speichern &unter", "E&xportieren", "Senden per E-&Mail",
+                                         "&Drucken", "Druck&vorschau"};
         QVERIFY(!mainController().currentProject());
         for (const QString& entry : projectEntries) {
             QVERIFY2(menuAction(entry), qPrintable(entry));
@@ -389,7 +426,7 @@ private slots:
         LoadingController loading;
         QVERIFY(QMetaObject::invokeMethod(&loading, "loadingStart"));
         QVERIFY(!mainController().isReady());
-        for (const QString& entry : projectEntries + QStringList{"&Neues Projekt", "&Öffnen"})
+        for (const QString& entry : projectEntries + QStringList{"&Neues Projekt", "Ö&ffnen"})
             QVERIFY2(!menuAction(entry)->isEnabled(), qPrintable(entry));
         QVERIFY(QMetaObject::invokeMethod(&loading, "loadingEnd"));
         QVERIFY(mainController().isReady());

@@ -1,3 +1,4 @@
+#include <QColor>
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -150,29 +151,24 @@ private slots:
         disconnect(again);
         link.setDevice(nullptr);
 
-        QObject* popup = waitForPopup(QStringLiteral("softwareUpdatePopup"));
+        QObject* popup = m_harness->waitForPopup(QStringLiteral("softwareUpdatePopup"));
         QVERIFY(popup);
         QCOMPARE(popup->property("title").toString(), QStringLiteral("Software aktualisieren"));
         QCOMPARE(popup->property("contentText").toString(),
                  QStringLiteral("Es ist eine neue Version verfügbar, möchten Sie diese installieren?"));
         QVERIFY(!m_harness->find(QStringLiteral("cancelButton")));
         QCOMPARE(ViewHarness::text(m_harness->find(QStringLiteral("acceptButton"))), QStringLiteral("Installieren"));
+        // The question carries the information icon in the primary colour.
+        QQuickItem* icon = m_harness->find(QStringLiteral("popupIcon"));
+        QVERIFY(icon);
+        QCOMPARE(icon->property("source").toUrl(), QUrl(QStringLiteral("qrc:/icons/info.svg")));
+        QCOMPARE(icon->property("iconColor").value<QColor>(), QColor(QStringLiteral("#144A81")));
         QVERIFY(m_harness->click(m_harness->find(QStringLiteral("rejectButton"))));
         QVERIFY(ViewHarness::waitFor([this] { return !m_harness->findPopup(QStringLiteral("softwareUpdatePopup")); }));
         QCOMPARE(offered.count(), 1);
     }
 
 private:
-    QObject* waitForPopup(const QString& name) const
-    {
-        QObject* popup = nullptr;
-        const bool opened = ViewHarness::waitFor([&] {
-            popup = m_harness->findPopup(name);
-            return popup && popup->property("opened").toBool();
-        });
-        return opened ? popup : nullptr;
-    }
-
     QTemporaryDir m_served;
     std::unique_ptr<ViewHarness> m_harness;
 };

@@ -1,11 +1,16 @@
 #include "viewfixture.h"
 
+#include <QApplication>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QWidget>
 
 #include <devices/deviceservice.h>
 
 #include "exportfiles.h"
 #include "maincontroller.h"
+#include "projectcontentcontroller.h"
 
 int ViewFixture::model(const QString& name)
 {
@@ -19,6 +24,34 @@ int ViewFixture::model(const QString& name)
 MainController& ViewFixture::main()
 {
     return MainController::instance();
+}
+
+QString ViewFixture::describe(const QQuickItem* item)
+{
+    QString name = item->objectName();
+    if (name.isEmpty())
+        name = item->property("text").toString();
+    return QStringLiteral("%1 \"%2\"").arg(QLatin1String(item->metaObject()->className()), name);
+}
+
+QQuickItem* ViewFixture::focusedItem()
+{
+    auto* window = qobject_cast<QQuickWindow*>(QGuiApplication::focusWindow());
+    return window ? window->activeFocusItem() : nullptr;
+}
+
+void ViewFixture::press(Qt::Key key, Qt::KeyboardModifiers modifiers) const
+{
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        QTest::keyClick(popup, key, modifiers);
+        return;
+    }
+    // A widget holds the keys only while its own window has the focus, not the view inside it.
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && focused->window()->windowHandle() == QGuiApplication::focusWindow())
+        QTest::keyClick(focused, key, modifiers);
+    else
+        harness->key(key, modifiers);
 }
 
 QQuickItem* ViewFixture::item(const QString& name) const
@@ -78,6 +111,20 @@ bool ViewFixture::saveAndReopen() const
     harness->load(QStringLiteral("components/DefaultText.qml"));
     main().closeProject();
     return main().importOt2File(path) && main().openCurrentProject();
+}
+
+bool ViewFixture::chooseProgram(int program) const
+{
+    QQuickItem* button = nullptr;
+    QQuickItem* list = nullptr;
+    if (!ViewHarness::waitFor([&] {
+            button = item(QStringLiteral("program_%1").arg(program));
+            list = item(QStringLiteral("extraProgramChooser"));
+            return button || list;
+        }))
+        return false;
+    const bool chosen = button ? harness->click(button) : harness->choose(list, program - 1);
+    return chosen && ViewHarness::waitFor([program] { return main().projectContent()->selectedProgram() == program; });
 }
 
 int ViewFixture::currentViewKind() const

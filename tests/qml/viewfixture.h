@@ -25,6 +25,14 @@ protected:
     static int model(const QString& name);
     static MainController& main();
 
+    // The item's type and objectName (or text), for messages.
+    static QString describe(const QQuickItem* item);
+    // The item with the keyboard focus in the window that has it; null when there is none.
+    static QQuickItem* focusedItem();
+    // A key where the keyboard sends it: to the open menu, to the menu bar while the user walks
+    // it, else to the window with the focus.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
+
     // The first visible item of this objectName, its text, a click on it.
     QQuickItem* item(const QString& name) const;
     QString textOf(const QString& name) const;
@@ -45,6 +53,10 @@ protected:
     int currentViewKind() const;
     // The stack shows the view of `kind`, once its transition is over.
     bool showsPage(int kind) const;
+
+    // Selects a program of the open project as the program view offers it: by its own button, or
+    // by its row in the list of extra programs; true once the project shows it.
+    bool chooseProgram(int program) const;
 
     // Writes the open project to a file, closes it and opens the file again.
     bool saveAndReopen() const;

@@ -332,6 +332,16 @@ QObject* ViewHarness::findPopup(const QString& objectName) const
     return nullptr;
 }
 
+QObject* ViewHarness::waitForPopup(const QString& objectName) const
+{
+    QObject* popup = nullptr;
+    const bool opened = waitFor([&] {
+        popup = findPopup(objectName);
+        return popup && popup->property("opened").toBool();
+    });
+    return opened ? popup : nullptr;
+}
+
 QList<QQuickWindow*> ViewHarness::dialogs() const
 {
     QList<QQuickWindow*> windows = shownWindows();

@@ -77,6 +77,8 @@ public:
     QQuickItem* findByText(const QString& text) const;
     // An open pop-up (Popup) by objectName; null when none is open.
     QObject* findPopup(const QString& objectName) const;
+    // The pop-up by objectName once it has opened; null when it does not open in time.
+    QObject* waitForPopup(const QString& objectName) const;
     QList<QObject*> openPopups() const;
     // The shown Window objects besides the harness's window and the main window
     // (WindowDialog and the like).
@@ -111,12 +113,14 @@ public:
     // The phone's layout (display override) in a window of a phone's size, or the desktop's.
     void setPhoneLayout(bool phone);
 
-    // Processes events until `condition` holds; false after `timeout` ms.
-    static bool waitFor(const std::function<bool()>& condition, int timeout = 5000);
+    // Processes events until `condition` holds; false after `timeout` ms. The default is
+    // generous because a sanitizer build on a loaded machine can take seconds to open a view;
+    // only a failing wait lasts that long.
+    static bool waitFor(const std::function<bool()>& condition, int timeout = 20000);
     // Waits until the window has drawn a frame after now.
     static bool waitForFrame(QQuickWindow* window);
 
-    // Triggers the native menu action with this text ("&Öffnen" or "Öffnen"); false when
+    // Triggers the native menu action with this text ("Ö&ffnen" or "Öffnen"); false when
     // there is none or it is disabled.
     bool triggerMenuAction(const QString& text) const;
     QStringList menuActionTexts() const;

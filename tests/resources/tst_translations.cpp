@@ -4,10 +4,10 @@
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QXmlStreamReader>
+
+#include "tsfile.h"
 
 namespace {
 
@@ -15,80 +15,15 @@ namespace {
 const QStringList CompleteLanguages{"cs", "da", "de", "el", "en", "es", "fi", "fr", "he",
                                     "it", "nb", "nl", "pl", "pt", "ru", "sk", "sv", "tr"};
 
-const QStringList Languages{"cs", "da", "de", "el", "en", "es", "fi", "fr", "he",
-                            "it", "nb", "nl", "pl", "pt", "ru", "sk", "sv", "tr"};
+// The languages written in a script of their own.
+const QHash<QString, QChar::Script> OwnScripts{{QStringLiteral("el"), QChar::Script_Greek},
+                                               {QStringLiteral("ru"), QChar::Script_Cyrillic},
+                                               {QStringLiteral("he"), QChar::Script_Hebrew}};
 
-QString translationsDir() {
-    return QStringLiteral(TARVINO_SOURCE_DIR "/resources/translations");
-}
-
-struct Message {
-    QString context;
-    QString source;
-    QString comment;
-    bool numerus = false;
-    QString type; // "", "unfinished", "vanished" or "obsolete"
-    QStringList forms;
-
-    QString key() const { return context + u'\x1f' + source + u'\x1f' + comment; }
-    bool finished() const { return type.isEmpty(); }
-};
-
-struct TsFile {
-    QString language;
-    QString sourceLanguage;
-    QList<Message> messages;
-    QHash<QString, Message> byKey;
-};
-
-void readMessage(QXmlStreamReader& xml, const QString& context, TsFile& file) {
-    Message message;
-    message.context = context;
-    message.numerus = xml.attributes().value(QLatin1String("numerus")) == u"yes";
-    while (xml.readNextStartElement()) {
-        if (xml.name() == u"source") {
-            message.source = xml.readElementText();
-        } else if (xml.name() == u"comment") {
-            message.comment = xml.readElementText();
-        } else if (xml.name() == u"translation") {
-            message.type = xml.attributes().value(QLatin1String("type")).toString();
-            if (message.numerus) {
-                while (xml.readNextStartElement())
-                    message.forms.append(xml.readElementText());
-            } else {
-                message.forms.append(xml.readElementText());
-            }
-        } else {
-            xml.skipCurrentElement();
-        }
-    }
-    file.byKey.insert(message.key(), message);
-    file.messages.append(message);
-}
-
-TsFile readTs(const QString& path) {
-    TsFile file;
-    QFile device(path);
-    if (!device.open(QIODevice::ReadOnly))
-        return file;
-    QXmlStreamReader xml(&device);
-    if (!xml.readNextStartElement())
-        return file;
-    file.language = xml.attributes().value(QLatin1String("language")).toString();
-    file.sourceLanguage = xml.attributes().value(QLatin1String("sourcelanguage")).toString();
-    while (xml.readNextStartElement()) {
-        QString context;
-        while (xml.readNextStartElement()) {
-            if (xml.name() == u"name")
-                context = xml.readElementText();
-            else if (xml.name() == u"message")
-                readMessage(xml, context, file);
-            else
-                xml.skipCurrentElement();
-        }
-    }
-    return file;
-}
+// The letters besides A to Z that a language's keyboard types with one key, for accelerators.
+const QHash<QString, QString> NationalKeys{{QStringLiteral("da"), QStringLiteral("ÆØÅ")},
+                                           {QStringLiteral("nb"), QStringLiteral("ÆØÅ")},
+                                           {QStringLiteral("sv"), QStringLiteral("ÅÄÖ")}};
 
 // context, source text, languages ("*" for all) and reason, tab-separated; "#" starts a comment.
 struct NeutralList {
@@ -105,21 +40,16 @@ struct NeutralList {
 
 NeutralList readNeutralList() {
     NeutralList list;
-    QFile file(translationsDir() + QStringLiteral("/neutral.txt"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    const std::optional<QList<ListLine>> lines = readTabList(QStringLiteral("neutral.txt"));
+    if (!lines) {
         list.faults.append(QStringLiteral("neutral.txt cannot be read"));
         return list;
     }
-    int lineNumber = 0;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).chopped(1);
-        ++lineNumber;
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        const QStringList fields = line.split(u'\t');
+    for (const ListLine& line : *lines) {
+        const QStringList& fields = line.fields;
         if (fields.size() != 4 || fields[3].trimmed().isEmpty()) {
             list.faults.append(
-                QStringLiteral("line %1 needs context, text, languages and reason").arg(lineNumber));
+                QStringLiteral("line %1 needs context, text, languages and reason").arg(line.number));
             continue;
         }
         const QString source = QString(fields[1]).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
@@ -137,10 +67,83 @@ QHash<QString, int> placeholders(const QString& text) {
     return counts;
 }
 
-// An accelerator is a "&" before a letter; "&&" is a plain ampersand.
+// An accelerator is a "&" before the letter it marks; "&&" is a plain ampersand.
+const QRegularExpression& acceleratorPattern() {
+    static const QRegularExpression pattern(QStringLiteral("(?<!&)&([^&\\s])"));
+    return pattern;
+}
+
 int accelerators(const QString& text) {
-    static const QRegularExpression pattern(QStringLiteral("(?<!&)&(?=[^&\\s])"));
-    return static_cast<int>(text.count(pattern));
+    return static_cast<int>(text.count(acceleratorPattern()));
+}
+
+// The letter a text's (first) accelerator marks, in upper case as the menus compare it.
+QChar acceleratedLetter(const QString& text) {
+    const QRegularExpressionMatch match = acceleratorPattern().match(text);
+    return match.hasMatch() ? match.captured(1).at(0).toUpper() : QChar();
+}
+
+// The menus of the desktop menu bar as their declaration holds them: the bar itself and each
+// Menu, with the message keys of their entries' titles (a nested Menu is an entry of its parent).
+struct DeclaredMenu {
+    QList<Message> entries; // context, source and comment of each title
+};
+
+struct MenuDeclaration {
+    QList<DeclaredMenu> menus; // the bar first
+    QStringList faults;
+};
+
+// Reads the Menu and MenuItem blocks and their "title: bindTr(...)" lines; every other block
+// only keeps the braces balanced.
+MenuDeclaration readMenuDeclaration(const QString& path) {
+    MenuDeclaration declaration;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        declaration.faults.append(path + QStringLiteral(" cannot be read"));
+        return declaration;
+    }
+    static const QRegularExpression token(QStringLiteral(
+        R"re((\w*)\s*\{|\}|\btitle:\s*bindTr\("([^"]*)",\s*"([^"]*)"(?:,\s*"([^"]*)")?)re"));
+    declaration.menus.append(DeclaredMenu{});
+    struct Block {
+        QString type;
+        int menu = -1; // the Menu this block is, or holds its entry
+        bool titled = false;
+    };
+    QList<Block> open{{QString(), 0, true}};
+    for (const QRegularExpressionMatch& match : token.globalMatch(QString::fromUtf8(file.readAll()))) {
+        const QString text = match.captured();
+        if (text == u"}") {
+            const Block closed = open.takeLast();
+            if (!closed.titled)
+                declaration.faults.append(QStringLiteral("a %1 without a translated title").arg(closed.type));
+            if (open.isEmpty())
+                break;
+        } else if (text.endsWith(u'{')) {
+            const QString type = match.captured(1);
+            const bool entry = type == u"Menu" || type == u"MenuItem";
+            int menu = open.constLast().menu;
+            if (type == u"Menu") {
+                declaration.menus.append(DeclaredMenu{});
+                menu = static_cast<int>(declaration.menus.size()) - 1;
+            }
+            open.append({type, menu, !entry});
+        } else if (!open.constLast().titled) {
+            Block& titled = open.last();
+            titled.titled = true;
+            // A Menu's title is an entry of the menu (or bar) around it.
+            const int holder = titled.type == u"Menu" ? open.at(open.size() - 2).menu : titled.menu;
+            Message entry;
+            entry.context = match.captured(2);
+            entry.source = match.captured(3);
+            entry.comment = match.captured(4);
+            declaration.menus[holder].entries.append(entry);
+        }
+    }
+    if (open.size() != 1 || declaration.menus.size() < 2)
+        declaration.faults.append(path + QStringLiteral(" declares no menus the test can read"));
+    return declaration;
 }
 
 int expectedPluralForms(const QString& language) {
@@ -156,6 +159,19 @@ bool hasLetters(const QString& text) {
 
 bool hasScript(const QString& text, QChar::Script script) {
     return std::any_of(text.begin(), text.end(), [script](QChar c) { return c.script() == script; });
+}
+
+// Whether the user types the accelerator's letter with one key: A to Z or a national key; in the
+// languages of their own script a plain letter of it, or a Latin one in a text of Latin letters
+// alone (a name).
+bool typedWithOneKey(QChar letter, const QString& form, const QString& language) {
+    const bool latin = letter >= u'A' && letter <= u'Z';
+    if (!OwnScripts.contains(language))
+        return latin || NationalKeys.value(language).contains(letter);
+    const QChar::Script script = OwnScripts.value(language);
+    if (latin)
+        return !hasScript(form, script);
+    return letter.script() == script && letter.decomposition().isEmpty();
 }
 
 QString describe(const Message& message) {
@@ -177,8 +193,48 @@ class TestTranslations : public QObject {
     TsFile m_gathered;
     QHash<QString, TsFile> m_files;
     NeutralList m_neutral;
+    MenuDeclaration m_menus;
 
     TsFile file(const QString& language) const { return m_files.value(language); }
+
+    // The forms of a finished text that keep the German source (outside German) or the
+    // English text (outside English).
+    QStringList keptTexts(const Message& message, const QString& language) const {
+        QStringList faults;
+        if (!message.finished())
+            return faults;
+        const QStringList englishForms = m_files.value(QStringLiteral("en")).byKey.value(message.key()).forms;
+        for (const QString& form : message.forms) {
+            if (language != u"de" && form == message.source)
+                faults.append(QStringLiteral("German source kept ") + describe(message));
+            else if (language != u"en" && englishForms.contains(form))
+                faults.append(QStringLiteral("English kept \"%1\" ").arg(form) + describe(message));
+        }
+        return faults;
+    }
+
+    // Whether the form, its placeholders filled in, reads as the text; a form of placeholders
+    // and signs alone reads as nothing in particular.
+    static bool readsAs(const QString& form, const QString& text) {
+        static const QRegularExpression placeholder(QStringLiteral("%(L?[0-9]+|n)"));
+        if (!hasLetters(QString(form).remove(placeholder)))
+            return false;
+        QString pattern = QRegularExpression::escape(form);
+        pattern.replace(QRegularExpression(QStringLiteral("\\\\?%(L?[0-9]+|n)")), QStringLiteral(".+"));
+        return QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(text).hasMatch();
+    }
+
+    // The forms of a finished text with letters but none of the language's own script.
+    static QStringList foreignScript(const Message& message, const QString& language) {
+        QStringList faults;
+        if (!message.finished() || !OwnScripts.contains(language))
+            return faults;
+        for (const QString& form : message.forms) {
+            if (hasLetters(form) && !hasScript(form, OwnScripts.value(language)))
+                faults.append(QStringLiteral("\"%1\" is not in its script ").arg(form) + describe(message));
+        }
+        return faults;
+    }
 
     // Each listed fault fails the test; all of them are shown at once.
     static void verifyNone(const QStringList& faults) {
@@ -198,9 +254,9 @@ private slots:
         m_gathered = readTs(gathered);
         QVERIFY(m_gathered.messages.size() > 100);
         for (const QString& language : Languages)
-            m_files.insert(language,
-                           readTs(translationsDir() + QStringLiteral("/tarvino_%1.ts").arg(language)));
+            m_files.insert(language, readTs(translationPath(language)));
         m_neutral = readNeutralList();
+        m_menus = readMenuDeclaration(QStringLiteral(TARVINO_SOURCE_DIR "/qml/app/menus/DesktopMenu.qml"));
     }
 
     void namesItsLanguages_data() { addLanguageRows(); }
@@ -266,6 +322,38 @@ private slots:
         verifyNone(faults);
     }
 
+    // Every title of the menu bar and every entry of a menu carries one accelerator, and no two
+    // titles of the bar, nor two entries of a menu, share its letter: Alt and the letter open a
+    // menu, the letter alone chooses the entry.
+    void menusHaveAnAcceleratorOfTheirOwn_data() { addLanguageRows(); }
+    void menusHaveAnAcceleratorOfTheirOwn() {
+        QFETCH(QString, language);
+        verifyNone(m_menus.faults);
+        const TsFile ts = file(language);
+        QStringList faults;
+        for (const DeclaredMenu& menu : std::as_const(m_menus.menus)) {
+            QHash<QChar, QString> formByLetter;
+            for (const Message& entry : menu.entries) {
+                if (!ts.byKey.contains(entry.key())) {
+                    faults.append(QStringLiteral("not a source text ") + describe(entry));
+                    continue;
+                }
+                const QString form = ts.byKey.value(entry.key()).forms.value(0);
+                const QChar letter = acceleratedLetter(form);
+                if (accelerators(form) != 1)
+                    faults.append(QStringLiteral("not one accelerator in \"%1\" ").arg(form) + describe(entry));
+                else if (!typedWithOneKey(letter, form, language))
+                    faults.append(QStringLiteral("%1 is no key of its own in \"%2\" ").arg(letter).arg(form) +
+                                  describe(entry));
+                else if (formByLetter.contains(letter))
+                    faults.append(QStringLiteral("\"%1\" and \"%2\" share the accelerator %3")
+                                      .arg(formByLetter.value(letter), form, letter));
+                formByLetter.insert(letter, form);
+            }
+        }
+        verifyNone(faults);
+    }
+
     void translatesEveryText_data() {
         QTest::addColumn<QString>("language");
         for (const QString& language : CompleteLanguages)
@@ -280,7 +368,7 @@ private slots:
         }
         verifyNone(faults);
 
-        const QString path = translationsDir() + QStringLiteral("/tarvino_%1.ts").arg(language);
+        const QString path = translationPath(language);
         QProcess lrelease;
         lrelease.start(QStringLiteral(TARVINO_LRELEASE),
                        {path, QStringLiteral("-qm"), m_dir.filePath(language + ".qm")});
@@ -315,46 +403,55 @@ private slots:
         }
     }
 
+    // German shows its own source texts, so only the English text kept counts there: a source
+    // text written in English stays English in German unless it is translated.
     void differsFromGermanAndEnglish_data() { addLanguageRows(); }
     void differsFromGermanAndEnglish() {
         QFETCH(QString, language);
-        if (language == u"de")
-            QSKIP("German is the source language");
-        const TsFile english = file(QStringLiteral("en"));
         QStringList faults;
         for (const Message& message : file(language).messages) {
-            if (!message.finished() || m_neutral.lists(message, language))
-                continue;
-            const QStringList englishForms = english.byKey.value(message.key()).forms;
-            for (qsizetype i = 0; i < message.forms.size(); ++i) {
-                const QString& form = message.forms[i];
-                if (form == message.source)
-                    faults.append(QStringLiteral("German source kept ") + describe(message));
-                else if (language != u"en" && englishForms.contains(form))
-                    faults.append(QStringLiteral("English kept \"%1\" ").arg(form) + describe(message));
-            }
+            if (!m_neutral.lists(message, language))
+                faults += keptTexts(message, language);
         }
         verifyNone(faults);
     }
 
     void usesItsOwnScript_data() {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<int>("script");
-        QTest::newRow("el") << QStringLiteral("el") << int(QChar::Script_Greek);
-        QTest::newRow("ru") << QStringLiteral("ru") << int(QChar::Script_Cyrillic);
-        QTest::newRow("he") << QStringLiteral("he") << int(QChar::Script_Hebrew);
+        for (auto it = OwnScripts.cbegin(); it != OwnScripts.cend(); ++it)
+            QTest::newRow(qPrintable(it.key())) << it.key();
     }
     void usesItsOwnScript() {
         QFETCH(QString, language);
-        QFETCH(int, script);
         QStringList faults;
         for (const Message& message : file(language).messages) {
-            if (!message.finished() || m_neutral.lists(message, language))
-                continue;
-            for (const QString& form : message.forms) {
-                if (hasLetters(form) && !hasScript(form, QChar::Script(script)))
-                    faults.append(QStringLiteral("\"%1\" is not in its script ").arg(form) +
-                                  describe(message));
+            if (!m_neutral.lists(message, language))
+                faults += foreignScript(message, language);
+        }
+        verifyNone(faults);
+    }
+
+    // An entry, for each of its languages ("*" standing for all), lets through a text that
+    // one of the two checks above would refuse, or a text the views show that reads as the
+    // entry's source (the views test compares what they show with the German sources).
+    void neutralListHoldsNoUnusedEntry() {
+        QStringList faults;
+        for (auto it = m_neutral.languagesByText.cbegin(); it != m_neutral.languagesByText.cend(); ++it) {
+            const QStringList languages = it.value().contains(QStringLiteral("*")) ? Languages : it.value();
+            const QString source = it.key().section(u'\x1f', 1);
+            for (const QString& language : languages) {
+                const QList<Message> messages = file(language).messages;
+                const bool used = std::any_of(messages.cbegin(), messages.cend(), [&](const Message& m) {
+                    if (NeutralList::key(m.context, m.source) == it.key())
+                        return !(keptTexts(m, language) + foreignScript(m, language)).isEmpty();
+                    return m.finished() && std::any_of(m.forms.cbegin(), m.forms.cend(), [&](const QString& form) {
+                               return readsAs(form, source);
+                           });
+                });
+                if (!used)
+                    faults.append(QStringLiteral("%1 translates [%2] \"%3\"; its entry is unused")
+                                      .arg(language, it.key().section(u'\x1f', 0, 0),
+                                           it.key().section(u'\x1f', 1)));
             }
         }
         verifyNone(faults);

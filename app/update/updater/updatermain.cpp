@@ -1,7 +1,9 @@
 // The updater: uninstalls the running version with its uninstaller and installs the new one
 // with the downloaded installer, each driven by a controller script, then leaves the new
 // version's change log for the program. Arguments: the installer path, the uninstaller path.
+// The installer must be executable and match the SHA-256 recorded beside it.
 
+#include "installerfile.h"
 #include "updatelog.h"
 #include "updaterpidfile.h"
 
@@ -118,6 +120,12 @@ int run(const QStringList& arguments)
             qCritical().noquote() << QStringLiteral("File %1 doesn't exists!").arg(file);
             return 1;
         }
+    }
+    // Checked before anything is uninstalled: a refused installer leaves the program as it is.
+    const QString refusal = InstallerFile(arguments.at(0)).refusal();
+    if (!refusal.isEmpty()) {
+        qCritical().noquote() << QStringLiteral("Installer %1 refused: %2").arg(arguments.at(0), refusal);
+        return 1;
     }
     return update(arguments.at(0), arguments.at(1));
 }

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QJSEngine>
+#include <QLibraryInfo>
 #include <algorithm>
 
 namespace core {
@@ -103,9 +104,20 @@ void LanguageService::install(QTranslator* translator)
 void LanguageService::useLocale(const QString& code)
 {
     m_locale = QLocale(code);
+    useQtTranslation();
     // A console process (the command-line tools, some tests) has no GUI application.
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         QGuiApplication::setLayoutDirection(m_locale.textDirection());
+}
+
+// Qt's own dialogs (files, printing, message boxes) speak the interface language where Qt
+// ships a translation for it, and English where it does not.
+void LanguageService::useQtTranslation()
+{
+    QCoreApplication::removeTranslator(&m_qtTranslator);
+    if (m_qtTranslator.load(m_locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&m_qtTranslator);
 }
 
 void LanguageService::setCurrentLanguage(int index)

@@ -1,6 +1,10 @@
 #include "settingsfileformat.h"
 
+#include "corelogging.h"
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryFile>
 
 namespace core {
@@ -26,6 +30,22 @@ QSettings::Format SettingsFileFormat::format()
 {
     static const QSettings::Format registered = QSettings::registerFormat(QStringLiteral("conf"), read, write);
     return registered;
+}
+
+void SettingsFileFormat::keepPrivate(const QString& fileName)
+{
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QFile file(fileName);
+    bool kept = false;
+    if (file.exists()) {
+        kept = file.setPermissions(ownerOnly);
+    } else {
+        QDir().mkpath(QFileInfo(fileName).absolutePath());
+        kept = file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly);
+    }
+    if (!kept)
+        qCWarning(coreSettingsLog).noquote() << "The settings file" << fileName
+                                             << "cannot be closed to other users:" << file.errorString();
 }
 
 bool SettingsFileFormat::read(QIODevice& device, QSettings::SettingsMap& map)

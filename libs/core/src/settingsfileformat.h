@@ -13,6 +13,10 @@ public:
 
     // Registered on first use; files end in ".conf", as those of the native format do.
     static QSettings::Format format();
+    // Makes the file readable and writable by its owner only, creating it (empty) when it is
+    // missing: it holds the remembered credentials. A rewrite keeps the mode of the file it
+    // replaces.
+    static void keepPrivate(const QString& fileName);
 
 private:
     static bool read(QIODevice& device, QSettings::SettingsMap& map);

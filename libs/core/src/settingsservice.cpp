@@ -6,6 +6,7 @@
 #include "settingsvaluecodec.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QJSValue>
 
 namespace core {
@@ -34,6 +35,22 @@ QString organization()
 QString nameOf(const QMap<QString, QString>* map, const QString& key)
 {
     return map ? map->value(key) : QString();
+}
+
+// The remembered credentials: a log line names such a setting, never its value, scrambled or not.
+const QString CredentialsGroup = QStringLiteral("Credentials/");
+const QString HiddenValue = QStringLiteral("(hidden)");
+
+QString loggedValue(const QString& key, const QString& text)
+{
+    return key.startsWith(CredentialsGroup) ? HiddenValue : text;
+}
+
+QString debugText(const QVariant& value)
+{
+    QString text;
+    QDebug(&text).noquote().nospace() << value;
+    return text;
 }
 
 // QML hands objects and arrays over as QJSValue, which has no stored form: the plain lists and
@@ -87,6 +104,7 @@ SettingsService::SettingsService(QObject* parent)
     , m_settingsMap(std::make_unique<QQmlPropertyMap>())
 {
     qCDebug(coreSettingsLog) << "Using settings in" << m_settings.fileName();
+    SettingsFileFormat::keepPrivate(m_settings.fileName());
 }
 
 SettingsService::~SettingsService() = default;
@@ -139,7 +157,8 @@ void SettingsService::restoreStoredSetting(const QString& key)
         return;
     }
     m_settingsMap->insert(name, value);
-    qCDebug(coreSettingsLog).noquote() << QStringLiteral("Restore setting : %1 = %2").arg(name, value.toString());
+    qCDebug(coreSettingsLog).noquote()
+        << QStringLiteral("Restore setting : %1 = %2").arg(name, loggedValue(key, value.toString()));
 }
 
 QVariant SettingsService::settingValue(const QString& key) const
@@ -186,7 +205,8 @@ void SettingsService::setSettingValueFromStringKey(const QString& stringKey, con
         m_settingsMap->insert(name, value);
     if (persistant) {
         toSettings(stringKey, value);
-        qCDebug(coreSettingsLog).noquote().nospace() << "Saving setting : " << stringKey << " - " << value;
+        qCDebug(coreSettingsLog).noquote().nospace()
+            << "Saving setting : " << stringKey << " - " << loggedValue(stringKey, debugText(value));
     }
     emit settingChanged(stringKey);
     emitTypedChanges(before);
@@ -294,7 +314,8 @@ void SettingsService::_setDefaultSettingValue(const QString& key, const QVariant
     toSettings(key, value);
     qCDebug(coreSettingsLog).noquote() << QStringLiteral("Set default settings : %1, %2")
                                               .arg(nameOf(settingStrToName, key),
-                                                   defaultValues ? defaultValues->value(key).toString() : QString());
+                                                   loggedValue(key, defaultValues ? defaultValues->value(key).toString()
+                                                                                  : QString()));
 }
 
 void SettingsService::_clearSettings()
@@ -306,12 +327,14 @@ void SettingsService::printInfos()
 {
     QString text = QStringLiteral("\nTemp settings :\n");
     const QStringList names = m_settingsMap->keys();
-    for (const QString& name : names)
-        text += QStringLiteral("key = %1, value = %2\n").arg(name, m_settingsMap->value(name).toString());
+    for (const QString& name : names) {
+        const QString shown = loggedValue(nameOf(settingNameToStr, name), m_settingsMap->value(name).toString());
+        text += QStringLiteral("key = %1, value = %2\n").arg(name, shown);
+    }
     text += QStringLiteral("\nPersistant settings :\n");
     const QStringList keys = m_settings.allKeys();
     for (const QString& key : keys)
-        text += QStringLiteral("key = %1, value = %2\n").arg(key, m_settings.value(key).toString());
+        text += QStringLiteral("key = %1, value = %2\n").arg(key, loggedValue(key, m_settings.value(key).toString()));
     qCDebug(coreSettingsLog).noquote() << text;
 }
 

@@ -83,6 +83,11 @@ void WindowLayout::setupLayout(QWindow* applicationWindow, const QJSValue& closi
     useExtensionIconStyle();
     QWidget* container = QWidget::createWindowContainer(applicationWindow);
     container->setMinimumSize(containerMinimum(applicationWindow->size()));
+    // The main window hands its keyboard focus to its only focusable widget whenever it becomes
+    // active, and the container passes it on to the QML window. Without this the keys went to
+    // the native window, which has no use for them, until a click in the view.
+    container->setFocusPolicy(Qt::StrongFocus);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &WindowLayout::keepKeysInView);
 
     m_mainWindow = new CustomQMainWindow(closingCallback);
     for (QObject* entry : menuEntries(applicationWindow)) {
@@ -90,6 +95,9 @@ void WindowLayout::setupLayout(QWindow* applicationWindow, const QJSValue& closi
             menu->addToMenuBar(m_mainWindow->menuBar());
     }
     m_mainWindow->setCentralWidget(container);
+    m_container = container;
+    m_mainWindow->menuBar()->installEventFilter(this);
+    container->installEventFilter(this);
     m_mainWindow->setWindowTitle(applicationWindow->title());
     m_mainWindow->show();
     m_applicationWindow = applicationWindow;
@@ -106,6 +114,38 @@ void WindowLayout::activate()
         return;
     m_mainWindow->activateWindow();
     m_applicationWindow->requestActivate();
+}
+
+// The native window can also become the focus window after the QML window did, as when the
+// window system activates it late; it is active already, so the container hears of nothing.
+void WindowLayout::keepKeysInView(QWindow* focusWindow)
+{
+    if (!m_mainWindow || !m_applicationWindow || focusWindow != m_mainWindow->windowHandle())
+        return;
+    // The menu bar keeps the keys while the user walks its menus.
+    const QWidget* holder = m_mainWindow->focusWidget();
+    if (!holder || holder == m_mainWindow->centralWidget())
+        m_applicationWindow->requestActivate();
+}
+
+// The menu bar takes the keys while the user walks its menus and, when he leaves them (an entry
+// chosen, Escape), gives them to the widget that had them before. While the QML window has the
+// keys no widget has them, and the menu bar would keep them: the letters typed for the view would
+// open menus. So the container takes the widget focus as the user enters the menu bar, quietly
+// (its own focus handling would pass the focus on), and leaving the menu bar hands the keys
+// through it back to the QML window, before the entry chosen runs and opens a window of its own.
+bool WindowLayout::eventFilter(QObject* watched, QEvent* event)
+{
+    // The main window may be on its way out: only the two watched objects are looked at.
+    if (watched == m_container)
+        return event->type() == QEvent::FocusIn && m_focusingQuietly;
+    const bool entering = event->type() == QEvent::Shortcut || event->type() == QEvent::MouseButtonPress;
+    if (entering && m_container && QGuiApplication::focusWindow() == m_applicationWindow) {
+        m_focusingQuietly = true;
+        m_container->setFocus(Qt::MenuBarFocusReason);
+        m_focusingQuietly = false;
+    }
+    return false;
 }
 
 void WindowLayout::registerDialog(QQuickWindow* window)

@@ -5,28 +5,31 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
-#include <QSaveFile>
-#include <QSslConfiguration>
 #include <QStandardPaths>
 #include <QThread>
+#include <QUrl>
 #include <algorithm>
 #include <memory>
 
+#include "certificatestore.h"
 #include "chainverifier.h"
 #include "curllibrary.h"
 #include "ftpworker.h"
+#include "systemcertificates.h"
 
 namespace encrypter {
 
 namespace {
 
-constexpr auto EveryoneMayReadAndWrite = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
-                                         QFile::WriteUser | QFile::ReadGroup | QFile::WriteGroup |
-                                         QFile::ReadOther | QFile::WriteOther;
+bool isFtp(const QString& url)
+{
+    return QUrl(url, QUrl::TolerantMode).scheme().compare(QLatin1String("ftp"), Qt::CaseInsensitive) == 0;
+}
 
 } // namespace
 
 FtpService* FtpService::m_instance = nullptr;
+const QString FtpService::AnonymousUser = QStringLiteral("anonymous");
 
 FtpService::FtpService(QObject* parent)
     : FtpService(QString::fromLatin1(CurlLibrary::SystemFileName), parent)
@@ -38,11 +41,15 @@ FtpService::FtpService(const QString& curlFileName, QObject* parent)
     , Service<FtpService>(this)
     , m_certificateDirectory(QStringLiteral("%1/certificates")
                                  .arg(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)))
+    , m_systemCertificates(new SystemCertificates(this))
 {
     qRegisterMetaType<QUuid>();
     qRegisterMetaType<QList<encrypter::CertificateInfo>>();
+    qRegisterMetaType<encrypter::TransferTimeouts>();
     m_worker = new FtpWorker(curlFileName);
     connect(this, &FtpService::setCertificate, m_worker, &FtpWorker::setCertificate);
+    connect(this, &FtpService::setLearnedCertificates, m_worker, &FtpWorker::setLearnedCertificates);
+    connect(this, &FtpService::timeoutsChanged, m_worker, &FtpWorker::setTimeouts);
     connect(this, &FtpService::download, m_worker, &FtpWorker::downloadFile);
     connect(this, &FtpService::downloadInFile, m_worker, &FtpWorker::downloadInFile);
     connect(this, &FtpService::listDir, m_worker, &FtpWorker::listDirectory);
@@ -67,9 +74,10 @@ FtpService::~FtpService()
 }
 
 void FtpService::downloadFile(const QString& url, std::function<void(const QByteArray&)> callback,
-                              const QString& filePath, const QString& username, bool requireTls)
+                              const QString& filePath, const QString& username, bool requireTls,
+                              qint64 maximumSize)
 {
-    addJob(url, std::move(callback), FtpJob::Download, filePath, username, requireTls);
+    addJob(url, std::move(callback), FtpJob::Download, filePath, username, requireTls, maximumSize);
     sendNextRequest();
 }
 
@@ -84,35 +92,57 @@ void FtpService::listDirectory(const QString& url, std::function<void(const QLis
     const auto filtered = [callback = std::move(callback), type](const QByteArray& data) {
         callback(FtpFileInfo::listing(data, type));
     };
-    addJob(url, filtered, FtpJob::Listing, filePath, username, requireTls);
+    addJob(url, filtered, FtpJob::Listing, filePath, username, requireTls, MemoryLimit);
     sendNextRequest();
 }
 
 bool FtpService::loadCertificate(const QString& path, bool force)
 {
-    if (!QDir().mkpath(m_certificateDirectory))
+    const CertificateStore store(m_certificateDirectory);
+    if (!store.open())
         return false;
     if (!QFile::exists(path))
         return false;
-    const QString target = QStringLiteral("%1/%2").arg(m_certificateDirectory, QFileInfo(path).fileName());
+    const QByteArray pem = CertificateStore::read(path);
+    const QString target = store.filePath(QFileInfo(path).fileName());
+    bool result = false;
     if (QFile::exists(target)) {
-        bool result = false;
-        if (force) {
-            qInfo() << ">> Force update certificate";
-            result = replaceOrRemoveCertificate(path, target);
-        } else {
-            qInfo().noquote() << ">> Certificate already exists at" << target;
+        result = replaceStoredCertificate(pem, target, force);
+    } else {
+        qWarning() << ">> Certificate doesn't exist yet";
+        if (!writeCertificate(target, pem)) {
+            qWarning().noquote() << ">> Certificate couldn't be copied at" << target;
+            return false;
         }
-        emit setCertificate(target);
-        return result;
+        qInfo().noquote() << ">> Certificate correctly copied at" << target;
+        result = true;
     }
-    qWarning() << ">> Certificate doesn't exist yet";
-    if (!QFile::copy(path, target)) {
-        qWarning().noquote() << ">> Certificate couldn't be copied at" << target;
+    emit setCertificate(target);
+    emit setLearnedCertificates(store.learnedRootsPath());
+    return result;
+}
+
+bool FtpService::replaceStoredCertificate(const QByteArray& pem, const QString& target, bool force)
+{
+    const QByteArray stored = CertificateStore::read(target);
+    if (force) {
+        qInfo() << ">> Force update certificate";
+    } else if (stored == pem) {
+        qInfo().noquote() << ">> Certificate already exists at" << target;
+        return false;
+    } else {
+        // Older versions put a learned root in the carried root's place.
+        qWarning().noquote() << ">> Stored certificate is not the carried one, restoring it:" << target;
+        const QSslCertificate other(stored, QSsl::Pem);
+        QString error;
+        if (!other.isNull() && !CertificateStore(m_certificateDirectory).learn(other, &error))
+            qWarning().noquote() << ">> Couldn't keep it among the learned roots:" << error;
+    }
+    if (!writeCertificate(target, pem)) {
+        qWarning().noquote() << ">> Couldn't update certificate at" << target;
         return false;
     }
-    qInfo().noquote() << ">> Certificate correctly copied at" << target;
-    emit setCertificate(target);
+    qInfo().noquote() << ">> Certificate correctly updated at" << target;
     return true;
 }
 
@@ -165,6 +195,11 @@ void FtpService::setTrustedRoots(const QList<QSslCertificate>& roots)
     m_trustedRoots = roots;
 }
 
+void FtpService::setTimeouts(const TransferTimeouts& timeouts)
+{
+    emit timeoutsChanged(timeouts);
+}
+
 void FtpService::onRequestFinished(const QUuid& id, const QByteArray& data)
 {
     std::unique_ptr<FtpJob> job;
@@ -180,24 +215,33 @@ void FtpService::onRequestFinished(const QUuid& id, const QByteArray& data)
     sendNextRequest();
 }
 
+// The worker waits for certificateUpdateHandled, so it never retries with the roots it had.
 void FtpService::updateCertificate(const QList<CertificateInfo>& certificates)
-{
-    storeVerifiedRoot(certificates);
-    emit certificateUpdateHandled();
-}
-
-void FtpService::storeVerifiedRoot(const QList<CertificateInfo>& certificates)
 {
     qInfo() << ">> Update FTP certificate";
     if (certificates.isEmpty()) {
         qWarning() << "Couldn't update certificate, no peer certificates found";
+        emit certificateUpdateHandled();
         return;
     }
+    const auto learn = [this, certificates](const QList<QSslCertificate>& trustedRoots) {
+        learnVerifiedRoot(certificates, trustedRoots);
+        emit certificateUpdateHandled();
+    };
+    if (m_trustedRoots)
+        learn(*m_trustedRoots);
+    else
+        m_systemCertificates->get(learn);
+}
+
+void FtpService::learnVerifiedRoot(const QList<CertificateInfo>& certificates,
+                                   const QList<QSslCertificate>& trustedRoots)
+{
     QList<QSslCertificate> chain;
     for (const CertificateInfo& info : certificates)
         chain.append(info.certificate());
     // Only a chain that leads to a trusted root may change what the worker trusts.
-    const QStringList errors = ChainVerifier(trustedRoots()).errors(chain);
+    const QStringList errors = ChainVerifier(trustedRoots).errors(chain);
     if (!errors.isEmpty()) {
         qWarning() << ">> Errors occured while validating the certificate chain";
         for (const QString& error : errors)
@@ -205,13 +249,23 @@ void FtpService::storeVerifiedRoot(const QList<CertificateInfo>& certificates)
         qWarning() << ">> The certificate store stays as it is";
         return;
     }
-    const QByteArray pem = caCertificateFor(rootCertificate(chain));
-    if (!pem.isEmpty())
-        storeRootCertificate(pem);
+    const QSslCertificate root = caCertificateFor(rootCertificate(chain), trustedRoots);
+    if (root.isNull())
+        return;
+    const CertificateStore store(m_certificateDirectory);
+    QString error;
+    if (!store.open() || !store.learn(root, &error)) {
+        qWarning().noquote() << ">> Couldn't save new certificate at path" << store.learnedRootsPath();
+        qWarning().noquote() << ">> Error message:" << error;
+        return;
+    }
+    qInfo() << ">> Certificate correctly updated";
+    emit setLearnedCertificates(store.learnedRootsPath());
 }
 
 FtpJob* FtpService::addJob(const QString& url, std::function<void(const QByteArray&)> callback, int type,
-                           const QString& filePath, const QString& username, bool requireTls)
+                           const QString& filePath, const QString& username, bool requireTls,
+                           qint64 maximumSize)
 {
     const QMutexLocker lock(&m_jobLock);
     if (m_decryptCredentials) {
@@ -221,11 +275,17 @@ FtpJob* FtpService::addJob(const QString& url, std::function<void(const QByteArr
     auto* job = new FtpJob;
     job->url = url;
     job->filePath = filePath;
-    job->username = username.isEmpty() ? m_username : username;
-    job->password = m_password;
+    // The download server's login is an FTP login: http never gets it.
+    if (isFtp(url)) {
+        job->username = username.isEmpty() ? m_username : username;
+        job->password = job->username == AnonymousUser ? QString() : m_password;
+    }
     job->callback = std::move(callback);
     job->type = type;
     job->requireTls = requireTls;
+    job->maximumSize = maximumSize != DefaultSize ? maximumSize
+                       : filePath.isEmpty()       ? MemoryLimit
+                                                  : FtpWorker::Unlimited;
     m_jobs.append(job);
     return job;
 }
@@ -237,29 +297,21 @@ void FtpService::sendNextRequest()
     FtpJob* job = m_jobs.first();
     job->started = true;
     if (job->type == FtpJob::Listing)
-        emit listDir(job->url, job->username, job->password, job->id, job->requireTls);
+        emit listDir(job->url, job->username, job->password, job->id, job->requireTls, job->maximumSize);
     else if (!job->filePath.isEmpty())
-        emit downloadInFile(job->url, job->username, job->password, job->id, job->filePath, job->requireTls);
+        emit downloadInFile(job->url, job->username, job->password, job->id, job->filePath, job->requireTls,
+                            job->maximumSize);
     else
-        emit download(job->url, job->username, job->password, job->id, job->requireTls);
+        emit download(job->url, job->username, job->password, job->id, job->requireTls, job->maximumSize);
 }
 
-bool FtpService::replaceOrRemoveCertificate(const QString& source, const QString& target)
+bool FtpService::writeCertificate(const QString& path, const QByteArray& pem)
 {
-    // A read-only certificate (as copied from the resources) can be removed only so.
-    QFile::setPermissions(target, EveryoneMayReadAndWrite);
-    if (!QFile::remove(target)) {
-        qWarning().noquote() << ">> Couldn't remove existing certificate at" << target;
-        return false;
-    }
-    if (source.isEmpty())
+    QString error;
+    if (CertificateStore::write(path, pem, &error))
         return true;
-    if (!QFile::copy(source, target)) {
-        qWarning().noquote() << ">> Couldn't update certificate at" << target;
-        return false;
-    }
-    qInfo().noquote() << ">> Certificate correctly updated at" << target;
-    return true;
+    qWarning().noquote() << ">> Error message:" << error;
+    return false;
 }
 
 QSslCertificate FtpService::rootCertificate(const QList<QSslCertificate>& chain)
@@ -280,56 +332,26 @@ QSslCertificate FtpService::rootCertificate(const QList<QSslCertificate>& chain)
     return current;
 }
 
-QList<QSslCertificate> FtpService::trustedRoots() const
-{
-    return m_trustedRoots ? *m_trustedRoots : QSslConfiguration::systemCaCertificates();
-}
-
-QByteArray FtpService::caCertificateFor(const QSslCertificate& root) const
+QSslCertificate FtpService::caCertificateFor(const QSslCertificate& root, const QList<QSslCertificate>& trustedRoots)
 {
     if (root.isSelfSigned()) {
         qInfo() << ">> Last certificate in chain is a CA CERT";
-        return root.toPem();
+        return root;
     }
     const QStringList issuer = root.issuerInfo(QSslCertificate::CommonName);
     qWarning() << ">> Last certificate" << root.subjectInfo(QSslCertificate::CommonName)
                << "in chain isn't a CA CERT, trying to get appropriate CA CERT";
     qWarning() << ">> Looking for issuer:" << issuer;
-    const QList<QSslCertificate> roots = trustedRoots();
-    for (const QSslCertificate& candidate : roots) {
+    for (const QSslCertificate& candidate : trustedRoots) {
         if (candidate.subjectInfo(QSslCertificate::CommonName) == issuer) {
             qInfo() << ">> CA CERT found !";
-            return candidate.toPem();
+            return candidate;
         }
     }
     qWarning().noquote() << QStringLiteral(
                                 ">> Looked up %1 certificates, couldn't find CA CERT for certificate chain")
-                                .arg(roots.size());
-    return {};
-}
-
-void FtpService::storeRootCertificate(const QByteArray& pem)
-{
-    const QString path = QStringLiteral("%1/%2").arg(m_certificateDirectory, QStringLiteral("root_ca.pem"));
-    QDir().mkpath(m_certificateDirectory);
-    if (QFile::exists(path))
-        QFile::setPermissions(path, EveryoneMayReadAndWrite);
-    // Written aside and renamed: a failed write leaves the certificate the worker trusts.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning().noquote() << ">> Couldn't write the certificate at" << path;
-        qWarning() << ">> Error code:" << file.error();
-        qWarning().noquote() << ">> Error message:" << file.errorString();
-        return;
-    }
-    if (file.write(pem) != pem.size() || !file.commit()) {
-        qWarning().noquote() << ">> Couldn't save new certificate at path" << path;
-        qWarning() << ">> Error code:" << file.error();
-        qWarning().noquote() << ">> Error message:" << file.errorString();
-        return;
-    }
-    qInfo() << ">> Certificate correctly updated";
-    emit setCertificate(path);
+                                .arg(trustedRoots.size());
+    return QSslCertificate(QByteArray());
 }
 
 } // namespace encrypter

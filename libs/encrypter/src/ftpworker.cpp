@@ -1,5 +1,7 @@
 #include "ftpworker.h"
 
+#include "certificatestore.h"
+
 #include <QBuffer>
 #include <QDebug>
 #include <QFile>
@@ -24,6 +26,9 @@ QString logLine(const QString& operation, const QString& url)
 {
     return QStringLiteral(">> [FTP %1 ] %2").arg(operation, url);
 }
+
+// The root listing read with a server's chain is thrown away; it needs no more than this.
+constexpr qint64 ChainReadLimit = 64 * 1024;
 
 // Whatever goes to libcurl as text is UTF-8; libcurl keeps its own copy.
 void setText(const CurlLibrary& curl, CURL* handle, CURLoption option, const QString& text)
@@ -55,19 +60,21 @@ void FtpWorker::abort()
 }
 
 void FtpWorker::downloadFile(const QString& url, const QString& username, const QString& password,
-                             const QUuid& id, bool requireTls)
+                             const QUuid& id, bool requireTls, qint64 maximumSize)
 {
-    performRequest({url, username, password, id, QStringLiteral("downloadFile"), {}, {}, requireTls});
+    performRequest(
+        {url, username, password, id, QStringLiteral("downloadFile"), {}, {}, requireTls, maximumSize});
 }
 
 void FtpWorker::downloadInFile(const QString& url, const QString& username, const QString& password,
-                               const QUuid& id, const QString& filePath, bool requireTls)
+                               const QUuid& id, const QString& filePath, bool requireTls, qint64 maximumSize)
 {
-    performRequest({url, username, password, id, QStringLiteral("downloadInFile"), filePath, {}, requireTls});
+    performRequest(
+        {url, username, password, id, QStringLiteral("downloadInFile"), filePath, {}, requireTls, maximumSize});
 }
 
 void FtpWorker::listDirectory(const QString& url, const QString& username, const QString& password,
-                              const QUuid& id, bool requireTls)
+                              const QUuid& id, bool requireTls, qint64 maximumSize)
 {
     const auto machineReadableListing = [](const CurlLibrary& curl, CURL* handle) {
         curl.easySetopt(handle, CURLOPT_DIRLISTONLY, 1L);
@@ -80,17 +87,26 @@ void FtpWorker::listDirectory(const QString& url, const QString& username, const
                     QStringLiteral("listDirectory"),
                     {},
                     machineReadableListing,
-                    requireTls});
+                    requireTls,
+                    maximumSize});
 }
 
+// A connection made under the certificates trusted before must not serve the next transfer.
 void FtpWorker::setCertificate(const QString& filePath)
 {
     m_caFilePath = filePath;
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    m_caCertificates = CertificateStore::read(filePath);
+    dropHandles();
+    if (m_caCertificates.isEmpty())
         return;
-    const QSslCertificate certificate(&file, QSsl::Pem);
+    const QSslCertificate certificate(m_caCertificates, QSsl::Pem);
     qInfo() << ">> Set certificate with common name:" << certificate.subjectInfo(QSslCertificate::CommonName);
+}
+
+void FtpWorker::setLearnedCertificates(const QString& filePath)
+{
+    m_learnedCertificates = CertificateStore::read(filePath);
+    dropHandles();
 }
 
 void FtpWorker::setPeerVerification(bool verify)
@@ -111,6 +127,11 @@ void FtpWorker::setActivateSsl(bool activate)
     m_activateSsl = activate;
     if (!activate)
         dropHandles();
+}
+
+void FtpWorker::setTimeouts(const TransferTimeouts& timeouts)
+{
+    m_timeouts = timeouts;
 }
 
 void FtpWorker::closeHandler(const QString& key)
@@ -140,7 +161,7 @@ void FtpWorker::performRequest(const Request& request)
     QByteArray received;
     QBuffer memory(&received);
     QSaveFile file(request.filePath);
-    QIODevice* sink = &memory;
+    Sink sink{&memory, request.maximumSize};
     if (!request.filePath.isEmpty()) {
         if (!file.open(QIODevice::WriteOnly)) {
             qDebug().noquote() << logLine(operation, request.url) << "cannot write" << request.filePath << ":"
@@ -148,18 +169,28 @@ void FtpWorker::performRequest(const Request& request)
             emit requestFinished(request.id, {});
             return;
         }
-        sink = &file;
+        sink.device = &file;
     } else {
         memory.open(QIODevice::WriteOnly);
     }
 
     CURL* handle = curlHandle(request.url, request.username, request.password, request.requireTls);
     CURLcode code = CURLE_FAILED_INIT;
+    long status = 0;
     if (handle) {
-        curl().easySetopt(handle, CURLOPT_WRITEDATA, sink);
+        if (isHttp(request.url)) {
+            sink.httpHandle = handle;
+            sink.curl = &curl();
+        }
+        curl().easySetopt(handle, CURLOPT_WRITEDATA, &sink);
+        setLimits(handle, request);
         if (request.setup)
             request.setup(curl(), handle);
         code = curl().easyPerform(handle);
+        // libcurl's own check lets some error statuses through (those of authentication).
+        status = sink.httpStatus();
+        if (status >= 400)
+            code = CURLE_HTTP_RETURNED_ERROR;
     }
     // A download into a file replaces the target only when it is complete.
     const bool written = code == CURLE_OK && (request.filePath.isEmpty() || file.commit());
@@ -170,7 +201,7 @@ void FtpWorker::performRequest(const Request& request)
                              << request.filePath << ":" << file.errorString();
     } else {
         qWarning().noquote() << logLine(operation, request.url) << "finished with error" << code
-                             << errorText(code);
+                             << errorText(code, sink, status);
     }
 
     if (!written && isCertificateError(code) && request.certificateRetries < CertificateRetries &&
@@ -227,17 +258,23 @@ void FtpWorker::configure(CURL* handle, const QString& url, const QString& usern
     const CurlLibrary& library = curl();
     library.easySetopt(handle, CURLOPT_NOBODY, 0L);
     setText(library, handle, CURLOPT_URL, url);
-    setText(library, handle, CURLOPT_USERNAME, username);
-    setText(library, handle, CURLOPT_PASSWORD, password);
+    // Without a user name libcurl logs in to FTP anonymously and sends http no credentials.
+    if (username.isEmpty()) {
+        library.easySetopt(handle, CURLOPT_USERNAME, nullptr);
+        library.easySetopt(handle, CURLOPT_PASSWORD, nullptr);
+    } else {
+        setText(library, handle, CURLOPT_USERNAME, username);
+        setText(library, handle, CURLOPT_PASSWORD, password);
+    }
     library.easySetopt(handle, CURLOPT_SSL_VERIFYHOST, m_hostVerification ? 2L : 0L);
     library.easySetopt(handle, CURLOPT_CERTINFO, 0L);
     if (useCertificate && m_peerVerification) {
         library.easySetopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
         library.easySetopt(handle, CURLOPT_CAPATH, nullptr);
-        // An empty path makes libcurl fail with 77, which leads to a certificate update.
-        setText(library, handle, CURLOPT_CAINFO, m_caFilePath);
+        setTrustedCertificates(handle);
     } else {
         library.easySetopt(handle, CURLOPT_SSL_VERIFYPEER, 0L);
+        library.easySetopt(handle, CURLOPT_CAINFO_BLOB, nullptr);
         library.easySetopt(handle, CURLOPT_CAINFO, nullptr);
     }
     library.easySetopt(handle, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_DEFAULT));
@@ -253,11 +290,43 @@ void FtpWorker::configure(CURL* handle, const QString& url, const QString& usern
     library.easySetopt(handle, CURLOPT_ERRORBUFFER, m_errorBuffer.data());
     library.easySetopt(handle, CURLOPT_DIRLISTONLY, 0L);
     library.easySetopt(handle, CURLOPT_CUSTOMREQUEST, nullptr);
+    library.easySetopt(handle, CURLOPT_FAILONERROR, 1L);
+    library.easySetopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(m_timeouts.connectMs));
+    library.easySetopt(handle, CURLOPT_LOW_SPEED_LIMIT, TransferTimeouts::MinimumBytesPerSecond);
+    library.easySetopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(m_timeouts.lowSpeedSeconds));
+    // The answers to FTP commands, which carry no data, wait no longer than data may.
+    library.easySetopt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(m_timeouts.lowSpeedSeconds));
     // Threads must not get libcurl's signals; the progress call lets a transfer be aborted.
     library.easySetopt(handle, CURLOPT_NOSIGNAL, 1L);
     library.easySetopt(handle, CURLOPT_NOPROGRESS, 0L);
     library.easySetopt(handle, CURLOPT_XFERINFOFUNCTION, &FtpWorker::progressCallback);
     library.easySetopt(handle, CURLOPT_XFERINFODATA, this);
+}
+
+// The carried and the learned roots go to libcurl from memory: it copies them into each
+// handle, and no cached store of an earlier file can stand in for them.
+void FtpWorker::setTrustedCertificates(CURL* handle)
+{
+    const CurlLibrary& library = curl();
+    if (m_caCertificates.isEmpty() && m_learnedCertificates.isEmpty()) {
+        // An empty or unreadable file makes libcurl fail with 77, which leads to a certificate update.
+        library.easySetopt(handle, CURLOPT_CAINFO_BLOB, nullptr);
+        setText(library, handle, CURLOPT_CAINFO, m_caFilePath);
+        return;
+    }
+    QByteArray trusted = m_caCertificates + '\n' + m_learnedCertificates;
+    curl_blob blob{trusted.data(), static_cast<size_t>(trusted.size()), CURL_BLOB_COPY};
+    library.easySetopt(handle, CURLOPT_CAINFO, nullptr);
+    library.easySetopt(handle, CURLOPT_CAINFO_BLOB, &blob);
+}
+
+void FtpWorker::setLimits(CURL* handle, const Request& request)
+{
+    const bool inMemory = request.filePath.isEmpty();
+    curl().easySetopt(handle, CURLOPT_TIMEOUT_MS, inMemory ? static_cast<long>(m_timeouts.inMemoryMs) : 0L);
+    // Refused at once when the server tells the size; the write callback checks as data come.
+    curl().easySetopt(handle, CURLOPT_MAXFILESIZE_LARGE,
+                      static_cast<curl_off_t>(request.maximumSize > 0 ? request.maximumSize : 0));
 }
 
 QList<QList<QString>> FtpWorker::readCertificateChain(const QString& url)
@@ -272,21 +341,22 @@ QList<QList<QString>> FtpWorker::readCertificateChain(const QString& url)
     const QUrl server =
         QUrl(url, QUrl::TolerantMode)
             .adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment);
-    configure(handle.get(), server.toString() + QLatin1Char('/'), QStringLiteral("anonymous"), QString(),
-              false, true);
+    configure(handle.get(), server.toString() + QLatin1Char('/'), QString(), QString(), false, true);
+    setLimits(handle.get(), {});
     library.easySetopt(handle.get(), CURLOPT_SSL_VERIFYHOST, 0L);
     library.easySetopt(handle.get(), CURLOPT_CERTINFO, 1L);
     library.easySetopt(handle.get(), CURLOPT_DIRLISTONLY, 1L);
     QByteArray discarded;
-    QBuffer sink(&discarded);
-    sink.open(QIODevice::WriteOnly);
+    QBuffer buffer(&discarded);
+    buffer.open(QIODevice::WriteOnly);
+    Sink sink{&buffer, ChainReadLimit};
     library.easySetopt(handle.get(), CURLOPT_WRITEDATA, &sink);
     const CURLcode code = library.easyPerform(handle.get());
     if (code == CURLE_OK)
         qInfo().noquote() << ">> [READ CERTIFICATE]" << url << "finished with success";
     else
         qWarning().noquote() << ">> [READ CERTIFICATE]" << url << "finished with error" << code
-                             << errorText(code);
+                             << errorText(code, sink, 0);
 
     QList<QList<QString>> chain;
     curl_certinfo* info = nullptr;
@@ -308,10 +378,29 @@ void FtpWorker::dropHandles()
     m_handles.clear();
 }
 
-QString FtpWorker::errorText(CURLcode code)
+QString FtpWorker::errorText(CURLcode code, const Sink& sink, long status)
 {
+    if (sink.tooLarge)
+        return QStringLiteral("more than %1 bytes").arg(sink.maximumSize);
+    if (status >= 400)
+        return QStringLiteral("HTTP status %1").arg(status);
     const QString text = QString::fromLocal8Bit(m_errorBuffer.constData());
     return text.isEmpty() ? QString::fromLatin1(curl().easyStrerror(code)) : text;
+}
+
+long FtpWorker::Sink::httpStatus() const
+{
+    long status = 0;
+    if (httpHandle)
+        curl->easyGetinfo(httpHandle, CURLINFO_RESPONSE_CODE, &status);
+    return status;
+}
+
+bool FtpWorker::isHttp(const QString& url)
+{
+    const QString scheme = QUrl(url, QUrl::TolerantMode).scheme();
+    return scheme.compare(QLatin1String("http"), Qt::CaseInsensitive) == 0 ||
+           scheme.compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
 }
 
 bool FtpWorker::isCertificateError(CURLcode code)
@@ -320,10 +409,21 @@ bool FtpWorker::isCertificateError(CURLcode code)
            code == CURLE_SSL_CACERT_BADFILE;
 }
 
-size_t FtpWorker::writeCallback(char* data, size_t size, size_t count, void* sink)
+size_t FtpWorker::writeCallback(char* data, size_t size, size_t count, void* target)
 {
-    const qint64 written = static_cast<QIODevice*>(sink)->write(data, static_cast<qint64>(size * count));
-    return written < 0 ? 0 : static_cast<size_t>(written);
+    auto* sink = static_cast<Sink*>(target);
+    const auto length = static_cast<qint64>(size * count);
+    if (sink->httpStatus() >= 400)
+        return 0;
+    if (sink->maximumSize != Unlimited && sink->written + length > sink->maximumSize) {
+        sink->tooLarge = true;
+        return 0;
+    }
+    const qint64 written = sink->device->write(data, length);
+    if (written <= 0)
+        return 0;
+    sink->written += written;
+    return static_cast<size_t>(written);
 }
 
 int FtpWorker::progressCallback(void* worker, curl_off_t, curl_off_t, curl_off_t, curl_off_t)

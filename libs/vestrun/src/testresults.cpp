@@ -5,8 +5,12 @@
 #include "xmltext.h"
 
 #include <QDir>
+#include <QDomNamedNodeMap>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
 
 namespace functest {
 
@@ -15,10 +19,59 @@ namespace {
 const QString FolderName = QStringLiteral("xmlGenerated");
 constexpr int Indentation = 4;
 
-// A name that stays a file inside the results folder.
+// A name that stays a file inside the results folder: a NUL would cut the name short and write
+// another file.
 bool isPlainFileName(const QString& name) {
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
-           !name.contains(QLatin1String(".."));
+    const bool control = std::any_of(name.cbegin(), name.cend(),
+                                     [](QChar ch) { return ch.category() == QChar::Other_Control; });
+    return !name.isEmpty() && !control && !name.contains(QLatin1Char('/')) &&
+           !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1String(".."));
+}
+
+// The node and its children. Qt's DOM keeps attributes in a hash, whose order changes from run to
+// run; written in the order of their names, the same document gives the same bytes.
+void writeNode(QXmlStreamWriter& writer, const QDomNode& node) {
+    if (node.isProcessingInstruction()) {
+        const QDomProcessingInstruction instruction = node.toProcessingInstruction();
+        writer.writeProcessingInstruction(instruction.target(), instruction.data());
+        return;
+    }
+    if (node.isText()) {
+        // A parser turns a carriage return written as it is into a line feed.
+        const QStringList parts = node.nodeValue().split(u'\r');
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            if (i > 0)
+                writer.writeEntityReference(QStringLiteral("#xd"));
+            writer.writeCharacters(parts.at(i));
+        }
+        return;
+    }
+    if (!node.isElement())
+        return;
+    writer.writeStartElement(node.nodeName());
+    const QDomNamedNodeMap attributes = node.attributes();
+    QStringList names;
+    for (int i = 0; i < attributes.count(); ++i)
+        names.append(attributes.item(i).nodeName());
+    names.sort();
+    for (const QString& name : std::as_const(names))
+        writer.writeAttribute(name, attributes.namedItem(name).nodeValue());
+    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling())
+        writeNode(writer, child);
+    writer.writeEndElement();
+}
+
+QByteArray serialized(const QDomDocument& document) {
+    QByteArray bytes;
+    QXmlStreamWriter writer(&bytes);
+    writer.setAutoFormattingIndent(Indentation);
+    for (QDomNode node = document.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        // The declaration opens the file; only what follows it goes on lines of its own.
+        writer.setAutoFormatting(!node.isProcessingInstruction());
+        writeNode(writer, node);
+    }
+    bytes.append('\n');
+    return bytes;
 }
 
 void appendTextElement(QDomElement& parent, const QString& tagName, const QString& text) {
@@ -64,7 +117,7 @@ bool TestResults::writeXML(const QString& name) {
         return false;
     }
     buildDocument();
-    const QByteArray bytes = m_document.toString(Indentation).toUtf8();
+    const QByteArray bytes = serialized(m_document);
     if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         qCWarning(vestrunLog) << "Cannot write" << file.fileName() << ":" << file.errorString();
         return false;

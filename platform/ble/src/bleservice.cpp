@@ -476,6 +476,11 @@ BLEDevice* BLEService::connectedDevice() const
     return m_link == Link::Ready ? m_device.get() : nullptr;
 }
 
+bool BLEService::hasBluetooth() const
+{
+    return m_backend && m_backend->adapterState() != BLEBackend::NoAdapter;
+}
+
 void BLEService::setInactivityTimeout(int milliseconds)
 {
     m_inactivity.setInterval(milliseconds);

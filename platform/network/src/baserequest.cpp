@@ -19,6 +19,13 @@ void BaseRequest::start(QNetworkReply* reply, int timeoutMs, AnswerReader reader
     m_reply = reply;
     m_reply->setParent(this);
     m_reader = std::move(reader);
+    // Qt stops reading from the network once this much waits unread, so an answer that is too
+    // long never takes more memory than the limit. Qt hands the limit only to a transfer that has
+    // begun; a POST begins later and is given it again once its request is out.
+    m_reply->setReadBufferSize(MaxAnswerSize + 1);
+    connect(m_reply, &QNetworkReply::requestSent, this, [this] { m_reply->setReadBufferSize(MaxAnswerSize + 1); });
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &BaseRequest::checkAnswerSize);
+    connect(m_reply, &QNetworkReply::readyRead, this, &BaseRequest::checkAnswerSize);
     connect(m_reply, &QNetworkReply::finished, this, &BaseRequest::onReplyFinished);
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);
@@ -74,6 +81,16 @@ void BaseRequest::onReplyFinished()
         return;
     }
     emit finished(QJsonValue(QString::fromUtf8(body)));
+}
+
+void BaseRequest::checkAnswerSize()
+{
+    const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    if (announced <= MaxAnswerSize && m_reply->bytesAvailable() <= MaxAnswerSize)
+        return;
+    qCWarning(networkLog).noquote() << ">> Cloud request" << m_reply->url().path() << "cut off: the answer is longer than"
+                                    << MaxAnswerSize << "bytes";
+    fail(QNetworkReply::ProtocolFailure, {});
 }
 
 void BaseRequest::onTimeout()

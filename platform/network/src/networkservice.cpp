@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkRequest>
+#include <QRegularExpression>
 #include <QSslConfiguration>
 #include <QUrl>
 
@@ -14,6 +15,7 @@ namespace network {
 namespace {
 
 const QByteArray GatewayTokenHeader = QByteArrayLiteral("X-Gateway-Token");
+const QLatin1String HttpsPrefix("https://");
 
 } // namespace
 
@@ -34,16 +36,36 @@ QSslConfiguration& NetworkService::ssl() const
 
 NetworkService::~NetworkService() = default;
 
-void NetworkService::setCloudAddress(const QString& address)
+std::optional<QString> NetworkService::cleanedCloudAddress(const QString& address)
 {
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
     QString cleaned = address.trimmed();
+    if (cleaned.startsWith(HttpsPrefix, Qt::CaseInsensitive))
+        cleaned.remove(0, HttpsPrefix.size());
+    if (scheme.match(cleaned).hasMatch())
+        return std::nullopt;
     while (cleaned.endsWith(QLatin1Char('/')))
         cleaned.chop(1);
     if (cleaned.isEmpty())
         cleaned = QString::fromLatin1(DefaultCloudAddress);
-    if (cleaned == m_cloudAddress)
+    return cleaned;
+}
+
+bool NetworkService::acceptsCloudAddress(const QString& address)
+{
+    return cleanedCloudAddress(address).has_value();
+}
+
+void NetworkService::setCloudAddress(const QString& address)
+{
+    const std::optional<QString> cleaned = cleanedCloudAddress(address);
+    if (!cleaned) {
+        qCWarning(networkLog).noquote() << ">> Cloud address refused, the cloud is reached over https only:" << address;
         return;
-    m_cloudAddress = cleaned;
+    }
+    if (*cleaned == m_cloudAddress)
+        return;
+    m_cloudAddress = *cleaned;
     emit cloudAddressChanged();
 }
 
@@ -136,6 +158,7 @@ QNetworkRequest NetworkService::requestTo(const QString& endpoint) const
 {
     QNetworkRequest request(urlOf(endpoint));
     request.setSslConfiguration(ssl());
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     request.setRawHeader(QByteArrayLiteral("Accept"), QByteArrayLiteral("application/json"));
     if (isCloudConnected())
         request.setRawHeader(QByteArrayLiteral("Authorization"), "Bearer " + m_accessToken.toUtf8());

@@ -1,6 +1,8 @@
 #include "softwareversion/quicksoftwareversion.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QSysInfo>
 #include <QJSEngine>
 #include <QQmlEngine>
 
@@ -41,6 +43,38 @@ QString QuickSoftwareVersion::version() const
 QString QuickSoftwareVersion::qtVersion() const
 {
     return QString::fromLatin1(qVersion());
+}
+
+QString QuickSoftwareVersion::buildQtVersion() const
+{
+    return QStringLiteral(QT_VERSION_STR);
+}
+
+QString QuickSoftwareVersion::buildDate() const
+{
+    // The compiler's "Mmm dd yyyy" names the month in English, as the C locale reads it.
+    return QDate::fromString(QString::fromLatin1(__DATE__).simplified(), QStringLiteral("MMM d yyyy"))
+        .toString(Qt::ISODate);
+}
+
+QString QuickSoftwareVersion::buildTime() const
+{
+    return QString::fromLatin1(__TIME__);
+}
+
+QString QuickSoftwareVersion::buildAbi() const
+{
+    return QSysInfo::buildAbi();
+}
+
+QString QuickSoftwareVersion::compilerName() const
+{
+    return QStringLiteral(TARVINO_COMPILER_NAME);
+}
+
+QString QuickSoftwareVersion::compilerVersion() const
+{
+    return QStringLiteral(TARVINO_COMPILER_VERSION);
 }
 
 QString QuickSoftwareVersion::text() const

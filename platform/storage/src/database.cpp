@@ -76,7 +76,9 @@ struct Kind<SwitchTime> {
     static QList<SwitchTime> listOf(const Program& program) { return program.switches(); }
     static void setList(Program& program, const QList<SwitchTime>& list) { program.setSwitches(list); }
     static QHash<qint64, Row>& rows(ProjectSnapshot& snapshot) { return snapshot.switches; }
+    static const QHash<qint64, Row>& rows(const ProjectSnapshot& snapshot) { return snapshot.switches; }
     static QHash<qint64, SwitchTime>& handles(ProjectSnapshot& snapshot) { return snapshot.switchHandles; }
+    static const QHash<qint64, SwitchTime>& handles(const ProjectSnapshot& snapshot) { return snapshot.switchHandles; }
 
     static Row rowOf(const SwitchTime& s, int channel, int program, int position)
     {
@@ -84,17 +86,24 @@ struct Kind<SwitchTime> {
                  s.endDay(), s.startTime(), s.endTime(),  s.pulsTime(),  s.pauseTime() };
     }
 
-    // The columns after id, channel and program, in the order of columnsOf.
-    static void apply(SwitchTime& s, const QSqlQuery& q)
+    // A row read with the columns of selectRowsOf, placed at position.
+    static Row rowFrom(const QSqlQuery& q, int position)
     {
-        s.setType(q.value(4).toInt());
-        s.setState(q.value(5).toInt());
-        s.setStartDays(q.value(6).toInt());
-        s.setEndDay(q.value(7).toInt());
-        s.setStartTime(q.value(8).toInt());
-        s.setEndTime(q.value(9).toInt());
-        s.setPulsTime(q.value(10).toInt());
-        s.setPauseTime(q.value(11).toInt());
+        return { q.value(1).toInt(), q.value(2).toInt(),  position,            q.value(4).toInt(),
+                 q.value(5).toInt(), q.value(6).toInt(),  q.value(7).toInt(),  q.value(8).toInt(),
+                 q.value(9).toInt(), q.value(10).toInt(), q.value(11).toInt() };
+    }
+
+    static void apply(SwitchTime& s, const Row& r)
+    {
+        s.setType(r.type);
+        s.setState(r.state);
+        s.setStartDays(r.startDays);
+        s.setEndDay(r.endDay);
+        s.setStartTime(r.startTime);
+        s.setEndTime(r.endTime);
+        s.setPulsTime(r.pulsTime);
+        s.setPauseTime(r.pauseTime);
     }
 };
 
@@ -105,7 +114,9 @@ struct Kind<DateRange> {
     static QList<DateRange> listOf(const Program& program) { return program.dateRanges(); }
     static void setList(Program& program, const QList<DateRange>& list) { program.setDateRanges(list); }
     static QHash<qint64, Row>& rows(ProjectSnapshot& snapshot) { return snapshot.ranges; }
+    static const QHash<qint64, Row>& rows(const ProjectSnapshot& snapshot) { return snapshot.ranges; }
     static QHash<qint64, DateRange>& handles(ProjectSnapshot& snapshot) { return snapshot.rangeHandles; }
+    static const QHash<qint64, DateRange>& handles(const ProjectSnapshot& snapshot) { return snapshot.rangeHandles; }
 
     static Row rowOf(const DateRange& r, int channel, int program, int position)
     {
@@ -126,18 +137,26 @@ struct Kind<DateRange> {
                  r.weekRuleMonth() };
     }
 
-    static void apply(DateRange& r, const QSqlQuery& q)
+    static Row rowFrom(const QSqlQuery& q, int position)
     {
-        r.setType(q.value(4).toInt());
-        r.setStartDate(dateTimeOf(q.value(5).toLongLong(), q.value(6).toInt()));
-        r.setEndDate(dateTimeOf(q.value(7).toLongLong(), q.value(8).toInt()));
-        r.setStartDay(q.value(9).toInt());
-        r.setEndDay(q.value(10).toInt());
-        r.setDuration(q.value(11).toInt());
-        r.setRepeat(q.value(12).toInt());
-        r.setWeekRuleDay(q.value(13).toInt());
-        r.setWeekRuleWeekDay(q.value(14).toInt());
-        r.setWeekRuleMonth(q.value(15).toInt());
+        return { q.value(1).toInt(),  q.value(2).toInt(),  position,           q.value(4).toInt(),
+                 q.value(5).toLongLong(), q.value(6).toInt(), q.value(7).toLongLong(), q.value(8).toInt(),
+                 q.value(9).toInt(),  q.value(10).toInt(), q.value(11).toInt(), q.value(12).toInt(),
+                 q.value(13).toInt(), q.value(14).toInt(), q.value(15).toInt() };
+    }
+
+    static void apply(DateRange& r, const Row& row)
+    {
+        r.setType(row.type);
+        r.setStartDate(dateTimeOf(row.startJulianDay, row.startMsecs));
+        r.setEndDate(dateTimeOf(row.endJulianDay, row.endMsecs));
+        r.setStartDay(row.startDay);
+        r.setEndDay(row.endDay);
+        r.setDuration(row.duration);
+        r.setRepeat(row.repeat);
+        r.setWeekRuleDay(row.weekRuleDay);
+        r.setWeekRuleWeekDay(row.weekRuleWeekDay);
+        r.setWeekRuleMonth(row.weekRuleMonth);
     }
 };
 
@@ -282,40 +301,75 @@ void Database::loadProgramData(ProjectRecord& record)
 
 bool Database::readProgramData(ProjectRecord& record)
 {
-    const ChangeTracker::Pause reading;
-    StorableRef<ProgramData> data(new ProgramData);
-    ProjectSettingsJson::readChannels(record.storedChannels, *data);
-    if (!readRecords<SwitchTime>(record.id(), *data, record.saved) || !readRecords<DateRange>(record.id(), *data, record.saved))
+    if (!readRecords<SwitchTime>(record.id(), record.saved) || !readRecords<DateRange>(record.id(), record.saved))
         return false;
-    record.programData = data;
+    record.programData = programDataOf(record);
     return true;
 }
 
 template <typename Handle>
-bool Database::readRecords(qint64 projectId, ProgramData& data, ProjectSnapshot& saved)
+bool Database::readRecords(qint64 projectId, ProjectSnapshot& saved)
 {
     using K = Kind<Handle>;
+    const ChangeTracker::Pause reading;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     query.prepare(selectRowsOf(K::table(), columnsOf<typename K::Row>()));
     query.addBindValue(projectId);
     if (!query.exec())
         return fail(QStringLiteral("Cannot read %1").arg(K::table()), query.lastError().text());
-    QMap<std::pair<int, int>, QList<Handle>> lists;
+    // Places count from 0 in each program, whatever gaps the file has.
+    QHash<std::pair<int, int>, int> placed;
     while (query.next()) {
         Handle record;
         record.d->m_id = query.value(0).toLongLong();
-        K::apply(record, query);
-        const int channel = query.value(1).toInt();
-        const int program = query.value(2).toInt();
-        QList<Handle>& list = lists[{ channel, program }];
-        K::rows(saved).insert(record.id(), K::rowOf(record, channel, program, static_cast<int>(list.size())));
+        int& position = placed[{ query.value(1).toInt(), query.value(2).toInt() }];
+        const typename K::Row row = K::rowFrom(query, position++);
+        K::apply(record, row);
+        K::rows(saved).insert(record.id(), K::rowOf(record, row.channel, row.program, row.position));
         K::handles(saved).insert(record.id(), record);
-        list.append(record);
+    }
+    return true;
+}
+
+StorableRef<ProgramData> Database::programDataOf(const ProjectRecord& record)
+{
+    const ChangeTracker::Pause building;
+    StorableRef<ProgramData> data(new ProgramData);
+    ProjectSettingsJson::readChannels(record.storedChannels, *data);
+    placeRecords<SwitchTime>(record.saved, *data);
+    placeRecords<DateRange>(record.saved, *data);
+    return data;
+}
+
+template <typename Handle>
+void Database::placeRecords(const ProjectSnapshot& saved, ProgramData& data)
+{
+    using K = Kind<Handle>;
+    QMap<std::pair<int, int>, QMap<int, Handle>> lists;
+    const QHash<qint64, typename K::Row>& rows = K::rows(saved);
+    for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+        if (it->channel == DetachedChannel)
+            continue;
+        Handle record = K::handles(saved).value(it.key());
+        K::apply(record, it.value());
+        lists[{ it->channel, it->program }].insert(it->position, record);
     }
     for (auto it = lists.cbegin(); it != lists.cend(); ++it)
-        K::setList(*data.channel(it.key().first)->program(it.key().second), it.value());
-    return true;
+        K::setList(*data.channel(it.key().first)->program(it.key().second), it.value().values());
+}
+
+void Database::revert(ProjectRecord& record)
+{
+    if (record.id() == 0)
+        return;
+    const ChangeTracker::Pause reverting;
+    static_cast<ProjectFields&>(record) = ProjectFields {};
+    record.device = record.saved.device;
+    record.name = record.saved.name;
+    ProjectSettingsJson::read(record.saved.settings, record);
+    if (!record.programData.isNull())
+        record.programData = programDataOf(record);
 }
 
 bool Database::storeNew(SwitchTime& switchTime)
@@ -504,20 +558,40 @@ bool Database::hasNewRecords(const ProjectRecord& record)
     return found;
 }
 
+ProjectSnapshot Database::projectRowOf(const ProjectRecord& record)
+{
+    ProjectSnapshot row;
+    row.device = record.device;
+    row.name = record.name;
+    row.settings = ProjectSettingsJson::write(record);
+    return row;
+}
+
+bool Database::isFresh(const ProjectRecord& record)
+{
+    return record.id() == 0 || hasNewRecords(record);
+}
+
+ProjectSnapshot Database::stateOf(const ProjectRecord& record)
+{
+    ProjectSnapshot state = projectRowOf(record);
+    collectRows(record, state);
+    return state;
+}
+
+bool Database::hasChanges(const ProjectRecord& record)
+{
+    return isFresh(record) || !stateOf(record).holdsTheSameAs(record.saved);
+}
+
 bool Database::saveProject(ProjectRecord& record)
 {
-    ProjectSnapshot next;
-    next.device = record.device;
-    next.name = record.name;
-    next.settings = ProjectSettingsJson::write(record);
+    const bool fresh = isFresh(record);
+    ProjectSnapshot next = fresh ? projectRowOf(record) : stateOf(record);
     // A project that this program did not change is left alone: another program may have changed
     // it since (its save stays), or removed it (it stays removed).
-    const bool fresh = record.id() == 0 || hasNewRecords(record);
-    if (!fresh) {
-        collectRows(record, next);
-        if (next.holdsTheSameAs(record.saved))
-            return true;
-    }
+    if (!fresh && next.holdsTheSameAs(record.saved))
+        return true;
     bool exists = false;
     if (record.id() != 0) {
         QSqlQuery query(m_db);

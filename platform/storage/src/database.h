@@ -54,6 +54,14 @@ public:
     bool save(const QList<Project>& projects);
     bool removeProject(qint64 id);
 
+    // Whether a save would write something of the project: it is new, holds new records, or differs
+    // from what it last read or wrote.
+    static bool hasChanges(const ProjectRecord& record);
+    // Drops the project's changes since its last load or save: it holds again what it read or
+    // wrote then, in the same records, so that every handle on them sees it. Records that joined
+    // it since leave its programs.
+    static void revert(ProjectRecord& record);
+
     // Through the current database: content of a project, and the ids of new records.
     static void loadProgramData(ProjectRecord& record);
     static bool storeNew(SwitchTime& switchTime);
@@ -71,11 +79,22 @@ private:
     bool exec(const QString& statement);
     bool fail(const QString& what, const QString& detail);
     bool readProgramData(ProjectRecord& record);
+    // Reads the project's rows into saved.
     template <typename Handle>
-    bool readRecords(qint64 projectId, ProgramData& data, ProjectSnapshot& saved);
+    bool readRecords(qint64 projectId, ProjectSnapshot& saved);
+    // The program data as the snapshot holds it: its records with their values, in their places.
+    static StorableRef<ProgramData> programDataOf(const ProjectRecord& record);
+    template <typename Handle>
+    static void placeRecords(const ProjectSnapshot& saved, ProgramData& data);
     bool saveProject(ProjectRecord& record);
     // Whether a switch time or date range of the project has no id yet (was never stored).
     static bool hasNewRecords(const ProjectRecord& record);
+    // A new project, or one that holds new records.
+    static bool isFresh(const ProjectRecord& record);
+    // The project row without the switch times and date ranges.
+    static ProjectSnapshot projectRowOf(const ProjectRecord& record);
+    // The project as a save would write it.
+    static ProjectSnapshot stateOf(const ProjectRecord& record);
     bool writeProjectRow(ProjectRecord& record, const ProjectSnapshot& snapshot, bool exists);
     static void collectRows(const ProjectRecord& record, ProjectSnapshot& snapshot);
     template <typename Handle>

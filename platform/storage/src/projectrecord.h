@@ -19,8 +19,9 @@
 
 namespace storage {
 
-// Everything one project holds. Project and AstroProject are handles on it.
-struct ProjectRecord : StorableRecord {
+// What the project row holds: everything of a project but its switch times and date ranges. A
+// plain value, so that dropping a project's pending changes can start again from the defaults.
+struct ProjectFields {
     int device = 0;
     QString name;
 
@@ -67,12 +68,17 @@ struct ProjectRecord : StorableRecord {
     QList<StorableRef<FavoriteLocation>> favoriteLocations;
     StorableRef<OwnAstroTable> ownAstroTable { new OwnAstroTable };
 
+    // The channels part of the settings document, which stands for the program data until that is
+    // read.
+    QJsonArray storedChannels;
+};
+
+// Everything one project holds. Project and AstroProject are handles on it.
+struct ProjectRecord : StorableRecord, ProjectFields {
     bool hasError = false;
 
-    // Read from the database on first use (see Project::data()); until then the channels part of
-    // the settings document stands for it.
+    // Read from the database on first use (see Project::data()).
     StorableRef<ProgramData> programData;
-    QJsonArray storedChannels;
     // What the database holds of this project since the last load or save.
     ProjectSnapshot saved;
 };

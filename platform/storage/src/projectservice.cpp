@@ -51,7 +51,7 @@ bool ProjectService::updateProject(qint64 id)
         qCWarning(storageLog) << "No project" << id << "to update";
         return false;
     }
-    const bool saved = StorageService::hasInstance() && StorageService::instance().save();
+    const bool saved = StorageService::hasInstance() && StorageService::instance().saveProject(byId(id));
     m_model.refresh(id);
     return saved;
 }
@@ -106,7 +106,7 @@ bool ProjectService::storeProject(const Project& project)
     const bool isNew = !m_projects.contains(project);
     if (isNew)
         m_projects.append(project);
-    if (!StorageService::instance().save()) {
+    if (!StorageService::instance().saveProject(project)) {
         if (isNew)
             m_projects.removeOne(project);
         return false;
@@ -114,6 +114,22 @@ bool ProjectService::storeProject(const Project& project)
     if (isNew)
         m_model.append(project);
     return true;
+}
+
+bool ProjectService::hasChanges() const
+{
+    return std::any_of(m_projects.cbegin(), m_projects.cend(),
+                       [](const Project& project) { return Database::hasChanges(*project.d); });
+}
+
+void ProjectService::discardChanges()
+{
+    for (const Project& project : std::as_const(m_projects)) {
+        if (!Database::hasChanges(*project.d))
+            continue;
+        Database::revert(*project.d);
+        m_model.refresh(project.id());
+    }
 }
 
 bool ProjectService::removeProject(const Project& project)

@@ -19,7 +19,7 @@ StorageService::StorageService(QObject* parent)
 StorageService::~StorageService()
 {
     if (m_dirty && m_database)
-        write();
+        writeAll();
 }
 
 bool StorageService::init()
@@ -48,15 +48,38 @@ bool StorageService::open(const QString& path)
 
 bool StorageService::save()
 {
-    if (!write())
+    if (!writeAll())
         return false;
-    m_emitting = true;
-    emit saved();
-    m_emitting = false;
+    emitSaved();
     return true;
 }
 
-bool StorageService::write()
+bool StorageService::writeAll()
+{
+    if (!write(ProjectService::hasInstance() ? ProjectService::instance().loadedProjects() : QList<Project>()))
+        return false;
+    setDirty(false);
+    return true;
+}
+
+bool StorageService::saveProject(const Project& project)
+{
+    if (!write({ project }))
+        return false;
+    // Other projects' changes stay pending.
+    setDirty(m_dirty && ProjectService::hasInstance() && ProjectService::instance().hasChanges());
+    emitSaved();
+    return true;
+}
+
+void StorageService::emitSaved()
+{
+    m_emitting = true;
+    emit saved();
+    m_emitting = false;
+}
+
+bool StorageService::write(const QList<Project>& projects)
 {
     if (!m_database) {
         qCWarning(storageLog) << "No project database to save to";
@@ -65,15 +88,21 @@ bool StorageService::write()
         return false;
     }
     setBusy(true);
-    const bool written = !ProjectService::hasInstance() || m_database->save(ProjectService::instance().loadedProjects());
+    const bool written = m_database->save(projects);
     setBusy(false);
     if (!written) {
         setError(m_database->errorString());
         emit saveFailed(m_error);
         return false;
     }
-    setDirty(false);
     return true;
+}
+
+void StorageService::discard()
+{
+    if (ProjectService::hasInstance())
+        ProjectService::instance().discardChanges();
+    setDirty(false);
 }
 
 void StorageService::onSaved()
@@ -81,7 +110,7 @@ void StorageService::onSaved()
     // The program emits saved() when it counts the state as saved: pending changes are written
     // then. A save of our own has written them already.
     if (!m_emitting && m_dirty)
-        write();
+        writeAll();
 }
 
 int StorageService::clearConnectionCodes()

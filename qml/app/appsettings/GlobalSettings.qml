@@ -86,6 +86,12 @@ Item {
     implicitHeight: column.implicitHeight + 2 * Metrics.middleMargin
     Component.onCompleted: reset()
 
+    // A label wraps where the phone puts it over its field, in the whole width.
+    component RowLabel: DefaultText {
+        Layout.fillWidth: !ZorvikUtils.tabletLayout
+        wrapMode: Text.WordWrap
+    }
+
     ClickOutsideLoseFocus {}
 
     Timer {
@@ -113,14 +119,11 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             ScrollIndicator.vertical: DefaultScrollIndicator {}
 
-            GridLayout {
+            FormGrid {
                 id: rows
                 width: rowsArea.width
-                columns: 2
-                columnSpacing: Metrics.largeMargin
-                rowSpacing: Metrics.margin
 
-                DefaultText {
+                RowLabel {
                     objectName: "languageLabel"
                     text: bindTr("GlobalSettings", "Sprache")
                 }
@@ -135,7 +138,7 @@ Item {
                     }
                 }
 
-                DefaultText {
+                RowLabel {
                     text: bindTr("GlobalSettings", "Datumsformat")
                 }
                 DefaultCombobox {
@@ -150,7 +153,7 @@ Item {
                     }
                 }
 
-                DefaultText {
+                RowLabel {
                     text: bindTr("GlobalSettings", "Erster Tag der Woche")
                 }
                 DefaultCombobox {
@@ -165,7 +168,7 @@ Item {
                     }
                 }
 
-                DefaultText {
+                RowLabel {
                     text: bindTr("GlobalSettings", "Töne")
                     visible: platformService.canNotify
                 }
@@ -179,7 +182,7 @@ Item {
                     }
                 }
 
-                DefaultText {
+                RowLabel {
                     text: bindTr("GlobalSettings", "Vibration")
                     visible: platformService.canVibrate
                 }
@@ -193,7 +196,7 @@ Item {
                     }
                 }
 
-                DefaultText {
+                RowLabel {
                     text: bindTr("GlobalSettings", "Automatische Synchronisierung von Datum und Uhrzeit")
                     visible: settingsForm.showSyncRows
                 }
@@ -207,7 +210,7 @@ Item {
                     }
                 }
 
-                DefaultText {
+                RowLabel {
                     text: bindTr("GlobalSettings", "Automatische Sprachsynchronisation")
                     visible: settingsForm.showSyncRows
                 }
@@ -221,7 +224,7 @@ Item {
                     }
                 }
 
-                DefaultText {
+                RowLabel {
                     text: bindTr("GlobalSettings", "Verbindungscodes")
                     visible: settingsForm.showHidden
                 }
@@ -241,7 +244,7 @@ Item {
                     }
                 }
 
-                DefaultText {
+                RowLabel {
                     text: bindTr("GlobalSettings", "Modus Fehlerbeseitigung")
                     visible: settingsForm.showHidden
                 }
@@ -255,10 +258,9 @@ Item {
                     }
                 }
 
-                // The simulated time switches stand in for Bluetooth LE devices, for trying the program
-                // without one.
-                DefaultText {
-                    text: bindTr("GlobalSettings", "Demo-Modus")
+                // The simulated time switches in place of the Bluetooth adapter.
+                RowLabel {
+                    text: bindTr("GlobalSettings", "Demomodus")
                     visible: settingsForm.showHidden
                 }
                 DefaultSwitch {
@@ -271,21 +273,34 @@ Item {
                     }
                 }
 
-                DefaultText {
+                RowLabel {
                     text: bindTr("Cloud", "Cloud-Adresse")
                     visible: settingsForm.showHidden
                 }
-                DefaultTextField {
-                    objectName: "cloudAddressField"
+                ColumnLayout {
                     Layout.fillWidth: true
                     visible: settingsForm.showHidden
-                    text: settingsForm.copy.cloudAddress
-                    inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
-                    onTextEdited: settingsForm.copy.cloudAddress = text
-                    onEditingFinished: settingsForm.edited()
+                    spacing: Metrics.spacing
+                    DefaultTextField {
+                        objectName: "cloudAddressField"
+                        Layout.fillWidth: true
+                        text: settingsForm.copy.cloudAddress
+                        inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
+                        onTextEdited: settingsForm.copy.cloudAddress = text
+                        onEditingFinished: settingsForm.edited()
+                    }
+                    // Such an address is not taken: the cloud keeps its address.
+                    DefaultText {
+                        objectName: "cloudAddressMessage"
+                        Layout.fillWidth: true
+                        visible: !network.acceptsCloudAddress(settingsForm.copy.cloudAddress)
+                        text: bindTr("Cloud", "Die Cloud ist nur über https erreichbar.")
+                        color: Colors.red
+                        wrapMode: Text.WordWrap
+                    }
                 }
 
-                DefaultText {
+                RowLabel {
                     text: bindTr("GlobalSettings", "Software-Update Adresse")
                     visible: settingsForm.showHidden
                 }
@@ -301,7 +316,7 @@ Item {
                     }
                 }
 
-                DefaultText {
+                RowLabel {
                     text: bindTr("GlobalSettings", "Immer Updates online suchen")
                     visible: settingsForm.showHidden
                 }

@@ -84,10 +84,32 @@ Item {
             InfoLabel { text: bindTr("SoftwareInfo", "Datum") }
             InfoValue { text: softwareinfo.buildDate }
 
-            InfoLabel { text: "Qt Version"; visible: panel.showDebug }
-            InfoValue { objectName: "debugQtVersion"; text: SoftwareVersion.qtVersion; visible: panel.showDebug }
+            InfoLabel { text: "Qt Versions"; visible: panel.showDebug }
+            InfoValue {
+                objectName: "debugQtVersion"
+                text: "%1 (Build)\n%2 (Runtime)".arg(SoftwareVersion.buildQtVersion).arg(SoftwareVersion.qtVersion)
+                visible: panel.showDebug
+            }
+            InfoLabel { text: "Build Date"; visible: panel.showDebug }
+            InfoValue {
+                objectName: "debugBuildDate"
+                text: SoftwareVersion.buildDate + "\n" + SoftwareVersion.buildTime
+                visible: panel.showDebug
+            }
+            InfoLabel { text: "Build ABI"; visible: panel.showDebug }
+            InfoValue {
+                objectName: "debugBuildAbi"
+                text: SoftwareVersion.buildAbi.split("-").join("\n")
+                visible: panel.showDebug
+            }
             InfoLabel { text: "Build Variant"; visible: panel.showDebug }
             InfoValue { text: softwareinfo.buildType; visible: panel.showDebug }
+            InfoLabel { text: "Compiler"; visible: panel.showDebug }
+            InfoValue {
+                objectName: "debugCompiler"
+                text: SoftwareVersion.compilerName + "\n" + SoftwareVersion.compilerVersion
+                visible: panel.showDebug
+            }
             InfoLabel { text: "Operating System"; visible: panel.showDebug }
             InfoValue { text: SystemInfo.operatingSystem + "\n" + SystemInfo.kernel; visible: panel.showDebug }
             InfoLabel { text: "CPU Architecture"; visible: panel.showDebug }

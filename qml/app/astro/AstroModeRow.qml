@@ -32,7 +32,8 @@ ColumnLayout {
         }
         DefaultCombobox {
             objectName: "astroModeChoice"
-            Layout.preferredWidth: 500
+            Layout.fillWidth: true
+            Layout.maximumWidth: 500
             model: row.project ? AstroSettingsProvider.astroModeModel(row.project) : []
             currentIndex: row.channel ? row.channel.astroMode : -1
             onActivated: index => row.channel.astroMode = index

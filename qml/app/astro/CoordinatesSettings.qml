@@ -82,10 +82,11 @@ ColumnLayout {
         function onLongitudeChanged() { settings.timezoneFromLongitude = false }
     }
 
+    // The phone's card is only just wide enough for the coordinates with the narrow spacing.
     GridLayout {
         Layout.fillWidth: true
         columns: 3
-        columnSpacing: Metrics.largeMargin
+        columnSpacing: ZorvikUtils.tabletLayout ? Metrics.largeMargin : Metrics.margin
         rowSpacing: Metrics.margin
 
         DefaultText { text: bindTr("Astro settings", "Breitengrad") }
@@ -140,7 +141,8 @@ ColumnLayout {
         DefaultTextField {
             id: soWiRuleField
             objectName: "soWiRuleField"
-            Layout.preferredWidth: 240
+            Layout.fillWidth: true
+            Layout.maximumWidth: 240
             Layout.columnSpan: 2
             visible: settings.viewController !== null
             readOnly: true

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Tarvino
 
 // Sunrise and sunset of every day of a year as the selected astro channel switches, with the
-// place, the year's extremes and the channel's offsets above; exported as CSV.
+// place, the year's extremes and the channel's offsets above; exported as CSV and printed
+// through the print preview.
 AppView {
     id: view
 
@@ -243,6 +244,11 @@ AppView {
             objectName: "exportButton"
             text: bindTr("Generic", "Exportieren")
             onClicked: view.table.exportCsv()
+        },
+        DefaultButton {
+            objectName: "printButton"
+            text: bindTr("Generic", "Drucken")
+            onClicked: view.table.formatDocument()
         }
     ]
 }

@@ -3,8 +3,9 @@ import QtQuick.Layouts
 import Tarvino
 
 // One extra program in the narrow layout: its head, the types a new range can take, the
-// buttons to copy, to paste and to delete, and the sorted list of its date ranges. Ranges are
-// edited on a page of their own.
+// buttons to copy, to paste and to delete, and the sorted list of its date ranges (a permanent
+// program shows its dates in lines of its own while no rows are picked). Ranges are edited on a
+// page of their own.
 Item {
     id: frame
 
@@ -15,6 +16,9 @@ Item {
     readonly property int selectionMode: epViewController ? epViewController.selectionMode : 0
     readonly property bool hasRanges: epViewController ? epViewController.dateRangeCount > 0 : false
     property bool canPaste: false
+    readonly property bool permanent: epViewController !== null
+                                      && epViewController.extraType !== ExtraProgramViewController.Standard
+    readonly property bool showsPermanentEdition: permanent && selectionMode === ExtraProgramViewController.Normal
 
     function updateCanPaste() {
         canPaste = epViewController ? epViewController.canPaste() : false
@@ -56,49 +60,35 @@ Item {
         anchors.fill: parent
         spacing: Metrics.spacing
 
-        // The head of the program (its switch times, or the permanent state) goes here.
-        ColumnLayout {
+        // The head of the program: its switch times, or the permanent state. A permanent
+        // program lists its dates with its head while no rows are being picked.
+        ExtraProgramHead {
             id: programHead
             objectName: "extraProgramHead"
             Layout.fillWidth: true
-            spacing: Metrics.spacing
-
-            Loader {
-                readonly property var ep: frame.epViewController
-                readonly property var switchTimes: ep ? ep.switchTimes : null
-                Layout.fillWidth: true
-                active: ep !== null && switchTimes !== null && ep.extraType === ExtraProgramViewController.Standard
-                sourceComponent: switchTimes && switchTimes.isNocta ? noctaHead : switchTimes && switchTimes.isAstro ? astroHead : plainHead
-                Component {
-                    id: plainHead
-                    SonderProgram1Header {
-                        switchTimes: frame.epViewController.switchTimes
-                        projectName: frame.projectName
-                        deviceName: frame.deviceName
-                    }
+            visible: programHead.hasContent
+            epViewController: frame.epViewController
+            projectName: frame.projectName
+            deviceName: frame.deviceName
+            showPermanent: !frame.showsPermanentEdition
+        }
+        Loader {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            active: frame.showsPermanentEdition
+            visible: active
+            sourceComponent: Flickable {
+                id: permanentFlick
+                contentHeight: permanentEdition.implicitHeight
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                SonderProgram23Edition {
+                    id: permanentEdition
+                    objectName: "permanentEdition"
+                    width: permanentFlick.width
+                    epViewController: frame.epViewController
+                    onEditRequested: sortedIndex => frame.editRange(sortedIndex)
                 }
-                Component {
-                    id: astroHead
-                    SonderProgram1AstroHeader {
-                        switchTimes: frame.epViewController.switchTimes
-                        projectName: frame.projectName
-                        deviceName: frame.deviceName
-                    }
-                }
-                Component {
-                    id: noctaHead
-                    SonderProgram1NoctaHeader {
-                        switchTimes: frame.epViewController.switchTimes
-                        projectName: frame.projectName
-                        deviceName: frame.deviceName
-                    }
-                }
-            }
-            SonderProgram23Header {
-                Layout.fillWidth: true
-                visible: frame.epViewController !== null && frame.epViewController.extraType !== ExtraProgramViewController.Standard
-                extraType: frame.epViewController ? frame.epViewController.extraType : ExtraProgramViewController.PermOn
-                programNumber: frame.epViewController ? frame.epViewController.programNumber : 0
             }
         }
 
@@ -147,6 +137,7 @@ Item {
             objectName: "sonderProgramList"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            visible: !frame.showsPermanentEdition
             epViewController: frame.epViewController
             onEditRequested: sortedRow => frame.editRange(sortedRow)
         }

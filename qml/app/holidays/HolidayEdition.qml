@@ -8,7 +8,7 @@ DefaultPopUp {
     id: popup
 
     readonly property var typeLabels: [bindTr("Holidays", "Jährlich fest"), bindTr("Holidays", "Freie Regel"),
-                                       bindTr("Holidays", "Relativ zum Osten"), bindTr("Holidays", "Relativ zu CNY"),
+                                       bindTr("Holidays", "Relativ zu Ostern"), bindTr("Holidays", "Relativ zu CNY"),
                                        bindTr("Holidays", "Einmal fest")]
     readonly property var hours: {
         const list = []

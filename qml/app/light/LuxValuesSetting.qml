@@ -12,7 +12,10 @@ ColumnLayout {
     required property int channel
     readonly property bool perWeekday: project.luxSettingType !== 1
     readonly property bool canCopy: ZorvikUtils.isDesktop && project.nbDays === 7
-    readonly property real dayWidth: perWeekday ? 130 : 0
+    // The phone has room for the short day names only.
+    readonly property var dayNames: ZorvikUtils.tabletLayout ? calendarSettings.longWeekDaysUnordered
+                                                             : calendarSettings.shortWeekDaysUnordered
+    readonly property real dayWidth: !perWeekday ? 0 : ZorvikUtils.tabletLayout ? 130 : 50
 
     spacing: Metrics.spacing
 
@@ -37,7 +40,7 @@ ColumnLayout {
             channel: setting.channel
             day: index
             dayWidth: setting.dayWidth
-            dayName: setting.perWeekday ? calendarSettings.longWeekDaysUnordered[index] : ""
+            dayName: setting.perWeekday ? setting.dayNames[index] : ""
             onCopyMenuRequested: (onOnValue, source, position) => {
                 if (!setting.canCopy)
                     return

@@ -24,7 +24,7 @@ QtObject {
             onTriggered: actions.newProject()
         }
         MenuItem {
-            title: bindTr("Menus", "&Öffnen")
+            title: bindTr("Menus", "Ö&ffnen")
             shortcut: StandardKey.Open
             enabled: mainController.ready
             onTriggered: actions.openProjectFile()
@@ -36,45 +36,45 @@ QtObject {
             onTriggered: actions.saveProject(false)
         }
         MenuItem {
-            title: bindTr("Menus", "&Speichern unter")
+            title: bindTr("Menus", "Speichern &unter")
             enabled: desktopMenu.projectActions
             onTriggered: actions.saveProject(true)
         }
         MenuItem {
-            title: bindTr("Menus", "TARVINO rix2/rix3 lesen")
+            title: bindTr("Menus", "TARVINO rix2/rix3 &lesen")
             visible: hasSerialLib && !desktopMenu.controlsProject
             enabled: mainController.ready
             onTriggered: actions.readFromDevice()
         }
         MenuItem {
-            title: bindTr("Menus", "Programm TARVINO rix2/rix3")
+            title: bindTr("Menus", "&Programm TARVINO rix2/rix3")
             enabled: desktopMenu.projectActions
             onTriggered: ZorvikUtils.writeProject()
         }
         MenuItem {
-            title: bindTr("Menus", "Direkte Befehle")
+            title: bindTr("Menus", "Direkte &Befehle")
             visible: !desktopMenu.controlsProject
             enabled: mainController.ready
             onTriggered: actions.openDirectCommands()
         }
         MenuItem {
-            title: bindTr("Windows", "Exportieren")
+            title: bindTr("Menus", "E&xportieren")
             enabled: desktopMenu.projectActions
             onTriggered: mainController.csvExport()
         }
         MenuItem {
-            title: bindTr("Menus", "Senden per E-Mail")
+            title: bindTr("Menus", "Senden per E-&Mail")
             enabled: desktopMenu.projectActions
             onTriggered: actions.sendViaEmail()
         }
         MenuItem {
-            title: bindTr("Menus", "Drucken")
+            title: bindTr("Menus", "&Drucken")
             shortcut: StandardKey.Print
             enabled: desktopMenu.projectActions
             onTriggered: mainController.printDocument(false)
         }
         MenuItem {
-            title: bindTr("Menus", "Druckvorschau")
+            title: bindTr("Menus", "Druck&vorschau")
             enabled: desktopMenu.projectActions
             onTriggered: mainController.printDocument(true)
         }
@@ -92,46 +92,46 @@ QtObject {
     readonly property var contextMenu: currentView && currentView.localContextMenu ? currentView.localContextMenu : null
 
     property Menu editMenu: Menu {
-        title: bindTr("Menus", "Bearbeiten")
+        title: bindTr("Menus", "&Bearbeiten")
         enabled: desktopMenu.projectActions
         MenuItem {
-            title: bindTr("Menus", "Rückgängig")
+            title: bindTr("Menus", "&Rückgängig")
             shortcut: "Ctrl+Z"
             enabled: desktopMenu.undoModel !== null && desktopMenu.undoModel.canUndo
             onTriggered: desktopMenu.undoModel.undo()
         }
         MenuItem {
-            title: bindTr("Menus", "Wiederherstellen")
+            title: bindTr("Menus", "Wieder&herstellen")
             shortcut: "Ctrl+Y"
             enabled: desktopMenu.undoModel !== null && desktopMenu.undoModel.canRedo
             onTriggered: desktopMenu.undoModel.redo()
         }
         MenuItem {
-            title: bindTr("Menus", "Ausschneiden")
+            title: bindTr("Menus", "&Ausschneiden")
             shortcut: StandardKey.Cut
             enabled: desktopMenu.contextMenu !== null && desktopMenu.contextMenu.canCopy && desktopMenu.contextMenu.canDelete
             onTriggered: desktopMenu.contextMenu.cut()
         }
         MenuItem {
-            title: bindTr("Menus", "Kopieren")
+            title: bindTr("Menus", "&Kopieren")
             shortcut: StandardKey.Copy
             enabled: desktopMenu.contextMenu !== null && desktopMenu.contextMenu.canCopy
             onTriggered: desktopMenu.contextMenu.copy()
         }
         MenuItem {
-            title: bindTr("Menus", "Einfügen")
+            title: bindTr("Menus", "&Einfügen")
             shortcut: StandardKey.Paste
             enabled: desktopMenu.contextMenu !== null && desktopMenu.contextMenu.canPaste
             onTriggered: desktopMenu.contextMenu.paste()
         }
         MenuItem {
-            title: bindTr("Menus", "Alles markieren")
+            title: bindTr("Menus", "Alles &markieren")
             shortcut: StandardKey.SelectAll
             enabled: desktopMenu.contextMenu !== null && desktopMenu.contextMenu.canSelectAll
             onTriggered: desktopMenu.contextMenu.selectAll()
         }
         MenuItem {
-            title: bindTr("Menus", "Löschen")
+            title: bindTr("Menus", "&Löschen")
             shortcut: StandardKey.Delete
             enabled: desktopMenu.contextMenu !== null && desktopMenu.contextMenu.canCopy
             onTriggered: desktopMenu.contextMenu.del()
@@ -142,14 +142,14 @@ QtObject {
     readonly property bool gridShown: currentView !== null && currentView.gridShown === true
 
     property Menu projectMenu: Menu {
-        title: bindTr("Menus", "Projekt")
+        title: bindTr("Menus", "&Projekt")
         MenuItem {
-            title: bindTr("Menus", "Sortieren...")
+            title: bindTr("Menus", "&Sortieren...")
             enabled: desktopMenu.projectActions && desktopMenu.gridShown
             onTriggered: actions.openSortView()
         }
         MenuItem {
-            title: bindTr("Menus", "Optimieren")
+            title: bindTr("Menus", "&Optimieren")
             enabled: desktopMenu.projectActions
             onTriggered: actions.optimizeProject()
         }
@@ -161,9 +161,9 @@ QtObject {
     }
 
     property Menu settingsMenu: Menu {
-        title: bindTr("Menus", "Einstellungen")
+        title: bindTr("Menus", "&Einstellungen")
         MenuItem {
-            title: bindTr("Menus", "Sprache erstellen TARVINO rix2/rix3")
+            title: bindTr("Menus", "&Sprache erstellen TARVINO rix2/rix3")
             visible: hasSerialLib
             enabled: !serialProtocol.busy
             onTriggered: actions.openDeviceLanguages()
@@ -179,7 +179,7 @@ QtObject {
     }
 
     property Menu helpMenu: Menu {
-        title: bindTr("Menus", "Hilfe")
+        title: bindTr("Menus", "&Hilfe")
         MenuItem {
             title: bindTr("Menus", "&Hilfe")
             shortcut: StandardKey.HelpContents

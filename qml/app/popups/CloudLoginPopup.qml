@@ -9,6 +9,8 @@ DefaultPopUp {
 
     readonly property var cloud: mainController.cloud
     property string message
+    // Set when the session goes on in the gateway login or the choice of a device.
+    property bool handedOver: false
 
     function login() {
         message = ""
@@ -18,6 +20,7 @@ DefaultPopUp {
     function openGatewayLogin() {
         // The callback runs after this pop-up is gone.
         const account = cloud
+        handedOver = true
         close()
         PopUpManager.openPopup("GatewayLoginPopup", {
             gatewayIndex: 0,
@@ -32,6 +35,7 @@ DefaultPopUp {
         dialog.height = 550
         dialog.maximumWidth = 768
         dialog.maximumHeight = 550
+        handedOver = true
         close()
     }
 
@@ -39,6 +43,9 @@ DefaultPopUp {
     title: ""
     hasInput: true
     onOpened: (userField.text === "" ? userField : passwordField).forceActiveFocus()
+    // Closed by the user, also in the middle of a login: nothing of it stays, neither the
+    // running request, nor credentials to remember, nor the session.
+    onAboutToHide: if (!handedOver) cloud.logout()
 
     SvgIcon {
         Layout.alignment: Qt.AlignHCenter

@@ -33,8 +33,8 @@ DefaultPopUp {
         switch (error) {
         case SerialProtocol.WriteError: return bindTr("SerialCommunication", "Fehler beim Schreiben der Sprache. Zugriff auf Flash nicht möglich.")
         case SerialProtocol.BadBehaviorError: return bindTr("SerialCommunication", "Tarvino rix2/3 scheint im Fehlerzustand zu sein.")
-        case SerialProtocol.LedOffError: return bindTr("SerialCommunication", "Led konnte nicht ausgeschaltet werden.")
-        case SerialProtocol.LedOnError: return bindTr("SerialCommunication", "Led konnte nicht eingeschaltet werden.")
+        case SerialProtocol.LedOffError: return bindTr("SerialCommunication", "LED konnte nicht ausgeschaltet werden.")
+        case SerialProtocol.LedOnError: return bindTr("SerialCommunication", "LED konnte nicht eingeschaltet werden.")
         case SerialProtocol.PortClosingError: return bindTr("SerialCommunication", "Der Port konnte nicht geschlossen werden.")
         case SerialProtocol.PortOpeningError: return bindTr("SerialCommunication", "Der Port konnte nicht geöffnet werden, überprüfen Sie die Verbindung.")
         case SerialProtocol.PortFindingError: return bindTr("SerialCommunication", "Der Port wurde nicht gefunden, überprüfen Sie die Verbindung.")

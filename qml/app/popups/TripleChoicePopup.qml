@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Tarvino
 
 // A question with up to three answers: accept, reject and cancel, each of which can be
-// hidden. `result` is the answer, "accepted", "rejected" or "canceled"; closing by Escape or
+// hidden; an icon may stand before it. `result` is the answer, "accepted", "rejected" or "canceled"; closing by Escape or
 // a press outside cancels.
 DefaultPopUp {
     id: popup
@@ -15,6 +15,9 @@ DefaultPopUp {
     property bool showAccept: true
     property bool showReject: true
     property bool showCancel: true
+    // An icon before the text, in `iconColor`; none by default.
+    property url iconSource
+    property color iconColor: Colors.primaryColor
 
     signal accepted
     signal rejected
@@ -36,12 +39,23 @@ DefaultPopUp {
             canceled()
     }
 
-    DefaultText {
-        objectName: "popupText"
+    RowLayout {
         Layout.fillWidth: true
-        text: popup.contentText
-        wrapMode: Text.WordWrap
-        elide: Text.ElideNone
+        spacing: Metrics.margin
+        ColoredIcon {
+            objectName: "popupIcon"
+            Layout.alignment: Qt.AlignTop
+            visible: String(popup.iconSource) !== ""
+            source: popup.iconSource
+            iconColor: popup.iconColor
+        }
+        DefaultText {
+            objectName: "popupText"
+            Layout.fillWidth: true
+            text: popup.contentText
+            wrapMode: Text.WordWrap
+            elide: Text.ElideNone
+        }
     }
 
     buttons: [

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Tarvino
 
 // A device model as a tile: its picture and name; the info icon tells what it can do.
-Rectangle {
+ItemButton {
     id: tile
 
     required property string name
@@ -11,16 +11,17 @@ Rectangle {
     required property int ot2
     property bool selected: false
 
-    signal clicked
-
     objectName: "device_" + ot2
     implicitWidth: Metrics.tiles.preferredWidth
     implicitHeight: Metrics.tiles.preferredWidth
-    radius: Metrics.radius
-    color: selected ? Colors.delightBlue : Colors.white
-    border.width: selected ? 2 : 1
-    border.color: selected ? Colors.primaryColor : Colors.delightGrey
 
+    Rectangle {
+        anchors.fill: parent
+        radius: Metrics.radius
+        color: tile.selected ? Colors.delightBlue : Colors.white
+        border.width: tile.selected ? 2 : 1
+        border.color: tile.selected ? Colors.primaryColor : Colors.delightGrey
+    }
     MouseArea {
         anchors.fill: parent
         cursorShape: Qt.PointingHandCursor
@@ -49,6 +50,7 @@ Rectangle {
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.margins: Metrics.halfMargin
+        activeFocusOnTab: true
         source: ClientConfig.icons.info
         iconColor: Colors.primaryColor
         onClicked: PopUpManager.openPopup("DeviceInfoPopUp", { ot2: tile.ot2 })

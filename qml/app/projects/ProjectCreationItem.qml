@@ -38,14 +38,19 @@ Item {
                                                 .sort((a, b) => a - b)
     readonly property var models: devices.filter(device => device.type === deviceType
                                                         && device.channels === controller.channelNumber)
-    readonly property bool canCreate: models.some(device => device.ot2 === controller.deviceOt2Number)
-                                      && controller.projectName.trim() !== ""
+    readonly property var chosenModel: models.find(device => device.ot2 === controller.deviceOt2Number) || null
+    readonly property bool canCreate: chosenModel !== null && controller.projectName.trim() !== ""
 
     signal create
 
     function chooseType(type) {
         deviceType = type
         chooseChannels(channelCounts.length > 0 ? channelCounts[0] : 1)
+    }
+
+    // A link of the branding for the chosen model.
+    function productLink(pattern) {
+        return pattern.arg(chosenModel.name.toLowerCase().split(" ").join("-"))
     }
 
     function chooseChannels(count) {
@@ -120,6 +125,24 @@ Item {
                 ot2: modelData.ot2
                 selected: form.controller.deviceOt2Number === modelData.ot2
                 onClicked: form.controller.deviceOt2Number = modelData.ot2
+            }
+        }
+
+        // What the maker tells of the chosen model.
+        Flow {
+            objectName: "productLinks"
+            Layout.fillWidth: true
+            spacing: Metrics.margin
+            visible: form.chosenModel !== null
+            LabelButton {
+                objectName: "productPageLink"
+                text: bindTr("Product Links", "Produktseite")
+                onClicked: Qt.openUrlExternally(form.productLink(ClientConfig.details.productPageLink))
+            }
+            LabelButton {
+                objectName: "productManualLink"
+                text: bindTr("Product Links", "Bedienungsanleitung")
+                onClicked: Qt.openUrlExternally(form.productLink(ClientConfig.details.manualLink))
             }
         }
 

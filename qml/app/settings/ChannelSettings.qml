@@ -5,7 +5,7 @@ import Tarvino
 // The settings of the selected channel: the service interval, the signalling target, the
 // external input and the earth hour. Every value is the channel controller's; nothing is kept
 // here.
-GridLayout {
+FormGrid {
     id: settings
 
     property var viewController: null
@@ -23,9 +23,6 @@ GridLayout {
     readonly property bool timer: inputFunction === 1 && tasterFunction === 1
     readonly property bool showSeconds: timer && project && deviceService.canSetSecondsForTimerExtInput(project.deviceOt2)
 
-    columns: 2
-    columnSpacing: Metrics.largeMargin
-    rowSpacing: Metrics.margin
 
     function pushButtonList() {
         if (astroLike)

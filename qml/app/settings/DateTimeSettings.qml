@@ -3,26 +3,25 @@ import QtQuick.Layouts
 import Tarvino
 
 // The device's clock display: time and date format, first day of the week, Easter rule and,
-// for astronomic projects, the time zone of the location.
+// for projects with a location (astronomic, hybrid and controls), the time zone of the location.
 SettingsSection {
     id: section
 
     required property var project
+    readonly property bool hasLocation: project.isAstro || project.isHybrid
 
     objectName: "dateTimeSettings"
     title: bindTr("Program settings", "Zeit/Datum")
     visible: project.hasDateTimeSettings && !project.hasRestrictedSettings
 
-    GridLayout {
+    FormGrid {
         Layout.fillWidth: true
-        columns: 2
-        columnSpacing: Metrics.largeMargin
-        rowSpacing: Metrics.margin
 
         DefaultText { text: bindTr("Program settings", "Zeitformat") }
         DefaultCombobox {
             objectName: "timeFormatChoice"
-            Layout.preferredWidth: 300
+            Layout.fillWidth: true
+            Layout.maximumWidth: 300
             model: SettingsProvider.timeFormat
             currentIndex: section.project.timeFormat
             onActivated: index => section.project.timeFormat = index
@@ -31,7 +30,8 @@ SettingsSection {
         DefaultText { text: bindTr("Program settings", "Datumsformat") }
         DefaultCombobox {
             objectName: "dateFormatChoice"
-            Layout.preferredWidth: 300
+            Layout.fillWidth: true
+            Layout.maximumWidth: 300
             model: SettingsProvider.dateFormat
             textRole: "text"
             currentIndex: section.project.dateFormat
@@ -41,7 +41,8 @@ SettingsSection {
         DefaultText { text: bindTr("Program settings", "Erster Tag der Woche") }
         DefaultCombobox {
             objectName: "firstDayChoice"
-            Layout.preferredWidth: 300
+            Layout.fillWidth: true
+            Layout.maximumWidth: 300
             model: SettingsProvider.weekDays
             textRole: "text"
             currentIndex: section.project.firstDayOfWeek
@@ -54,7 +55,8 @@ SettingsSection {
         }
         DefaultCombobox {
             objectName: "easterRuleChoice"
-            Layout.preferredWidth: 300
+            Layout.fillWidth: true
+            Layout.maximumWidth: 300
             visible: section.project.hasEasterRule
             model: SettingsProvider.easterRule
             currentIndex: section.project.easterRule
@@ -62,13 +64,13 @@ SettingsSection {
         }
 
         DefaultText {
-            visible: section.project.isAstro
+            visible: section.hasLocation
             text: bindTr("Program settings", "Zeitzone")
         }
         DefaultText {
             objectName: "timeZoneName"
-            visible: section.project.isAstro
-            text: section.project.isAstro ? section.project.timezoneName : ""
+            visible: section.hasLocation
+            text: section.hasLocation ? section.project.timezoneName : ""
         }
     }
 }

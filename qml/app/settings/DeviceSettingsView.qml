@@ -101,11 +101,8 @@ SettingsPage {
                     }
                 }
 
-                GridLayout {
+                FormGrid {
                     Layout.fillWidth: true
-                    columns: 2
-                    columnSpacing: Metrics.largeMargin
-                    rowSpacing: Metrics.margin
 
                     DefaultText {
                         visible: channelChooser.visible

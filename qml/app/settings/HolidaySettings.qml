@@ -6,7 +6,7 @@ import Tarvino
 // hour. Until the user picks an end day the end follows the begin; on one day the end is at
 // least an hour after the begin. The fields show the channel's values and reload when they
 // change.
-GridLayout {
+FormGrid {
     id: holiday
 
     property var viewController: null
@@ -21,9 +21,6 @@ GridLayout {
     readonly property bool sameDay: dayKey(beginDate) === dayKey(endDate)
     readonly property date lastBegin: new Date(2040, 11, 31)
 
-    columns: 2
-    columnSpacing: Metrics.largeMargin
-    rowSpacing: Metrics.margin
 
     function dayKey(date) {
         return Qt.formatDate(date, "yyyyMMdd")

@@ -15,11 +15,8 @@ SettingsSection {
     title: bindTr("Program settings", "Optionen")
     visible: project.hasOptionSettings
 
-    GridLayout {
+    FormGrid {
         Layout.fillWidth: true
-        columns: 2
-        columnSpacing: Metrics.largeMargin
-        rowSpacing: Metrics.margin
 
         DefaultText {
             visible: section.project.hasChannelCombination

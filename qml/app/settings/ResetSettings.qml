@@ -55,9 +55,19 @@ ColumnLayout {
         Layout.fillWidth: true
         title: bindTr("Astro settings", "Standort")
         visible: settings.controller !== null && settings.controller.isAstro
+        DesignText {
+            objectName: "resetCountriesHeading"
+            text: bindTr("Astro settings", "Länderliste")
+            size: Metrics.fontSize.defaultSize
+        }
         CountrySettings {
             Layout.fillWidth: true
             controller: settings.controller ? settings.controller.coordinatesController : null
+        }
+        DesignText {
+            objectName: "resetCoordinatesHeading"
+            text: bindTr("Astro settings", "Koordinaten")
+            size: Metrics.fontSize.defaultSize
         }
         CoordinatesSettings {
             Layout.fillWidth: true

@@ -29,4 +29,7 @@ TabSubView {
             sourceComponent: page.sections
         }
     }
+    FocusFollower {
+        flickable: flickable
+    }
 }

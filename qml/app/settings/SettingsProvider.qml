@@ -151,7 +151,7 @@ QtObject {
     }
 
     function timerState() {
-        return [bindTr("Generic", "Aus"), bindTr("Generic", "Ein"), bindTr("Generic", "Beenden Timer")]
+        return [bindTr("Generic", "Aus"), bindTr("Generic", "Ein"), bindTr("Generic", "Timer beenden")]
     }
 
     function accidentState() {
@@ -181,11 +181,24 @@ QtObject {
         return list
     }
 
-    // The standard program and the extra programs 1 .. programs - 3.
-    function switchingProgramModel(programs) {
-        const list = [bindTr("ProgramView", "Standardprogramm")]
-        for (let program = 1; program <= programs - 3; ++program)
-            list.push(bindTr("ProgramView", "Sonderprogramm %1").arg(program))
+    // The names of the programs of the content controller's project, indexed by program number:
+    // "Standardprogramm" (left out with onlyExtra, the list then starts at program 1), then
+    // programs 1 .. programms - 1 by their kind (ExtraProgramViewController.ExtraType; the
+    // module is not imported here): an extra program or one that keeps the channel on or off.
+    function programModel(content, onlyExtra) {
+        const permanentOn = 2
+        const permanentOff = 3
+        const list = onlyExtra ? [] : [bindTr("ProgramView", "Standardprogramm")]
+        const programs = content ? content.project.programms : 0
+        for (let program = 1; program < programs; ++program) {
+            const type = content.extraProgramType(program)
+            if (type === permanentOn)
+                list.push(bindTr("Direct commands", "Dauer Ein", "Channel mode"))
+            else if (type === permanentOff)
+                list.push(bindTr("Direct commands", "Dauer Aus", "Channel mode"))
+            else
+                list.push(bindTr("ProgramView", "Sonderprogramm %1").arg(program))
+        }
         return list
     }
 

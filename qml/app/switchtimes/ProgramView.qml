@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Tarvino
 
 // The program of the selected channel: the channel and program choice, the week grid (the list
-// in the narrow layout) or, for a signalling channel, a note, and the memory line.
+// in the narrow layout) or, for a signalling channel, a note, and the memory line. An extra
+// program shows its head and its dates, and its switch times where they lie in the grid.
 TabSubView {
     id: view
 
@@ -22,6 +23,11 @@ TabSubView {
     readonly property var epViewController: selectedProgram > 0 ? parentController.extraProgramViewController(selectedProgram) : null
     readonly property bool showsGrid: !signaling && (selectedProgram === 0 || parentController.selectedProgramHasSwitchtings)
     readonly property bool narrow: !ZorvikUtils.tabletLayout
+    // An extra program with switch times of its own in the grid has two parts, its switch times
+    // and its dates: the desktop heads each, the phone shows the one chosen.
+    readonly property bool twoParts: epViewController !== null && showsGrid
+    property bool switchPartChosen: true
+    readonly property bool phoneShowsSwitches: narrow && (epViewController === null || (twoParts && switchPartChosen))
     readonly property bool hasImpuls: project ? project.hasImpuls : false
     readonly property bool hasZyclus: project ? project.hasZyclus : false
 
@@ -48,6 +54,7 @@ TabSubView {
     }
 
     Component.onCompleted: applyFirstDayOfWeek()
+    onSelectedProgramChanged: switchPartChosen = true
     onViewControllerChanged: applyFirstDayOfWeek()
     Connections {
         target: calendarSettings.firstDayOfTheWeek
@@ -86,9 +93,30 @@ TabSubView {
                 onActivated: index => view.parentController.selectedChannel = model.get(index).channelIndex
             }
             ProgramNavigationBar {
+                objectName: "programNavigation"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 0
                 parentController: view.parentController
+            }
+        }
+
+        // The phone chooses the part of an extra program it shows.
+        Row {
+            objectName: "programParts"
+            Layout.fillWidth: true
+            spacing: Metrics.spacing
+            visible: view.narrow && view.twoParts
+            ToggleButton {
+                objectName: "switchingsPart"
+                text: bindTr("ProgramView", "Schaltungen")
+                selected: view.switchPartChosen
+                onClicked: view.switchPartChosen = true
+            }
+            ToggleButton {
+                objectName: "dateRangesPart"
+                text: bindTr("ProgramView", "Datumsbereich")
+                selected: !view.switchPartChosen
+                onClicked: view.switchPartChosen = false
             }
         }
 
@@ -101,6 +129,22 @@ TabSubView {
             verticalAlignment: Text.AlignVCenter
             size: Metrics.fontSize.normal
             text: bindTr("Program settings", "Signalisierung")
+        }
+
+        ExtraProgramHead {
+            id: programHead
+            objectName: "programViewHead"
+            Layout.fillWidth: true
+            visible: ZorvikUtils.isDesktop && !view.signaling && programHead.hasContent
+            epViewController: view.epViewController
+            projectName: view.project ? view.project.name : ""
+            deviceName: view.project ? deviceService.deviceNameFromOt2(view.project.deviceOt2) : ""
+        }
+
+        DesignText {
+            objectName: "switchingsHeading"
+            visible: grid.visible && view.twoParts
+            text: bindTr("ProgramView", "Schaltungen")
         }
 
         ProgramViewGrid {
@@ -126,7 +170,7 @@ TabSubView {
             objectName: "programList"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: !view.signaling && view.narrow && !view.epViewController
+            visible: !view.signaling && view.phoneShowsSwitches
             viewController: view.viewController
             astroMode: view.astroMode
             onEditRequested: (index, isSortedIndex) => view.openEditor(index, isSortedIndex)
@@ -151,6 +195,12 @@ TabSubView {
             switchTimes: view.epViewController ? view.epViewController.switchTimes : null
         }
 
+        DesignText {
+            objectName: "dateRangesHeading"
+            visible: dateTable.visible
+            text: bindTr("ProgramView", "Datumsbereich")
+        }
+
         DateRangeTable {
             id: dateTable
             Layout.fillWidth: true
@@ -163,7 +213,7 @@ TabSubView {
             objectName: "sonderProgramView"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: !ZorvikUtils.isDesktop && !view.signaling && view.epViewController !== null
+            visible: !ZorvikUtils.isDesktop && !view.signaling && view.epViewController !== null && !view.phoneShowsSwitches
             epViewController: view.epViewController
             astroMode: view.astroMode
             projectName: view.project ? view.project.name : ""

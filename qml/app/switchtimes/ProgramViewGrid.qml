@@ -78,14 +78,39 @@ Item {
         bubbleMenu.open()
     }
 
-    // One line per switch time: its weekdays, start and kind.
+    // Each switch time under the pointer: its weekdays, start and kind, and below that its
+    // pulse, a cycle's begin, end, pulse and pause, or a fixed switch time's begin and end.
     function tooltipText(infos) {
-        const lines = []
-        for (const info of infos) {
-            const days = info.days.map(day => calendarSettings.shortWeekDaysUnordered[day]).join(", ")
-            lines.push(bindTr("Generic", "%1 %2 %3").arg(days).arg(info.start).arg(kindText(info.type, info.state)))
-        }
-        return lines.join("\n")
+        return infos.map(info => tooltipLines(info).join("\n")).join("\n")
+    }
+    function tooltipLines(info) {
+        const days = info.days.map(day => calendarSettings.shortWeekDaysUnordered[day]).join(", ")
+        const start = info.type === "impuls" ? info.start : clockText(info.start)
+        const kind = kindText(info.type, info.state)
+        const labelled = (label, value) => label + " " + value
+        const begin = bindTr("Generic", "%1 %2 %3").arg(bindTr("Program settings", "Beginn")).arg(days).arg(start)
+        if (info.type === "impuls")
+            return [bindTr("Generic", "%1 %2 %3%4").arg(days).arg(start).arg(kind)
+                    .arg("\n" + labelled(bindTr("Generic", "Dauer"), info.puls.substring(3)))]
+        if (info.type === "cycle")
+            return [kind, begin, labelled(bindTr("Program settings", "Ende"), endText(info)),
+                    labelled(bindTr("SwitchTimeTable", "Impuls"), info.puls),
+                    labelled(bindTr("Generic", "Pause"), info.pause)]
+        if (info.type === "fix-switch")
+            return [kind, begin, labelled(bindTr("Program settings", "Ende"), endText(info))]
+        return [bindTr("Generic", "%1 %2 %3").arg(days).arg(start).arg(kind)]
+    }
+    function clockText(text) {
+        return text.substring(0, 5)
+    }
+    // The end weekday (a bit of the mask, 1 for a cycle without end) and time.
+    function endText(info) {
+        const mask = info["end-day"]
+        if (mask === 1)
+            return bindTr("Generic", "Endlos")
+        const bit = Math.round(Math.log2(mask))
+        const day = mask > 1 && (1 << bit) === mask ? calendarSettings.shortWeekDaysUnordered[7 - bit] + " " : ""
+        return day + clockText(info.end)
     }
     function kindText(type, state) {
         const on = state === "on" || state === "fix-on"
@@ -138,6 +163,7 @@ Item {
             Item { Layout.fillWidth: true }
             ClickableIcon {
                 objectName: "zoomOutButton"
+                activeFocusOnTab: true
                 source: Icons.minus
                 enabled: gridView.zoomIndex < gridView.zoomSteps.length - 1
                 onClicked: gridView.zoomTo(gridView.zoomIndex + 1)
@@ -148,6 +174,7 @@ Item {
             }
             ClickableIcon {
                 objectName: "zoomInButton"
+                activeFocusOnTab: true
                 source: Icons.plus
                 enabled: gridView.zoomIndex > 0
                 onClicked: gridView.zoomTo(gridView.zoomIndex - 1)

@@ -86,19 +86,52 @@ ToolBar {
         }
     }
 
+    // The room the title keeps beside the left buttons: its own width, at most a quarter of
+    // the bar.
+    readonly property real titleRoom: {
+        const title = view === null ? null
+                    : view.titleItem !== null ? view.titleItem
+                    : ZorvikUtils.tabletLayout ? centredTitle : leftTitle
+        return title === null ? 0 : Math.min(title.implicitWidth, availableWidth / 4)
+    }
+    // What the bar holds besides the left buttons and the title, with the spacing between all.
+    readonly property real othersWidth: (backButton.visible ? backButton.width + row.spacing : 0)
+                                        + rightButtons.width + fixButtons.width + 3 * row.spacing
+
     RowLayout {
+        id: row
         anchors.fill: parent
         spacing: Metrics.margin
         ToolBarButton {
+            id: backButton
             objectName: "backButton"
             source: ClientConfig.icons.back
             text: bindTr("Generic", "Zurück")
             visible: bar.stack !== null && bar.stack.depth > 1 && bar.view !== null && bar.view.allowBackButton
             onClicked: ViewLoader.popView()
         }
-        Row {
-            id: leftButtons
-            spacing: Metrics.spacing
+        // Scrolls, with the line at the bar's foot, where the left buttons do not fit beside
+        // the title, as on the phone.
+        Flickable {
+            id: leftScroller
+            objectName: "toolbarLeftScroller"
+            Layout.fillHeight: true
+            Layout.preferredWidth: leftButtons.width
+            Layout.maximumWidth: Math.max(0, bar.availableWidth - bar.othersWidth - bar.titleRoom)
+            contentWidth: leftButtons.width
+            contentHeight: height
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            interactive: contentWidth > width
+            clip: true
+            ScrollIndicator.horizontal: ToolbarScrollIndicator {
+                objectName: "toolbarScrollIndicator"
+            }
+            Row {
+                id: leftButtons
+                y: (leftScroller.height - height) / 2
+                spacing: Metrics.spacing
+            }
         }
         Item {
             id: titleArea
@@ -106,6 +139,7 @@ ToolBar {
             Layout.fillHeight: true
             clip: true
             DesignText {
+                id: centredTitle
                 objectName: "toolbarTitle"
                 anchors.fill: parent
                 horizontalAlignment: Text.AlignHCenter
@@ -116,6 +150,7 @@ ToolBar {
                 visible: bar.view !== null && bar.view.titleItem === null && ZorvikUtils.tabletLayout
             }
             LeftTitle {
+                id: leftTitle
                 objectName: "toolbarLeftTitle"
                 anchors.fill: parent
                 text: bar.view ? bar.view.title : ""
@@ -130,5 +165,8 @@ ToolBar {
             id: fixButtons
             spacing: Metrics.spacing
         }
+    }
+    FocusFollower {
+        flickable: leftScroller
     }
 }

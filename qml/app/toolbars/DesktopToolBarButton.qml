@@ -5,7 +5,7 @@ import Tarvino
 // A tool-bar button of the desktop layout: the icon with its label beside it; `toolTip`
 // explains more where the label is short. A compact button shows its icon only, with the label
 // as its tool tip, when the bar is too narrow for every label and the title.
-Item {
+ItemButton {
     id: button
 
     property url source
@@ -14,8 +14,6 @@ Item {
     property bool compact: false
     // The width with its label, whether shown or not.
     readonly property real fullWidth: icon.implicitWidth + label.implicitWidth + row.spacing + 2 * Metrics.padding
-
-    signal clicked
 
     implicitWidth: row.implicitWidth + 2 * Metrics.padding
     implicitHeight: 40
@@ -52,7 +50,7 @@ Item {
     }
     DefaultToolTip {
         // A button of a view just left keeps its hover, but no longer lies in a window.
-        visible: area.containsMouse && text !== "" && button.Window.window !== null
+        visible: (area.containsMouse || button.activeFocus) && text !== "" && button.Window.window !== null
         text: button.toolTip !== "" ? button.toolTip : button.compact ? button.text : ""
     }
 }

@@ -3,14 +3,12 @@ import Tarvino
 
 // A tool-bar button of the touch layouts: the icon with its label under it. A checked button
 // marks the mode that is on.
-Item {
+ItemButton {
     id: button
 
     property url source
     property string text
     property bool checked: false
-
-    signal clicked
 
     implicitWidth: Math.max(56, label.implicitWidth + 2 * Metrics.halfMargin)
     implicitHeight: Metrics.toolbar.barHeight

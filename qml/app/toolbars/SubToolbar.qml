@@ -31,6 +31,9 @@ Rectangle {
             spacing: Metrics.margin
         }
     }
+    FocusFollower {
+        flickable: flick
+    }
     Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width

@@ -3,14 +3,12 @@ import Tarvino
 
 // An icon button of the tool bar with its `text` as tool tip. A checked button marks the mode
 // that is on.
-Item {
+ItemButton {
     id: button
 
     property url source
     property string text
     property bool checked: false
-
-    signal clicked
 
     implicitWidth: 40
     implicitHeight: 40
@@ -33,9 +31,10 @@ Item {
         cursorShape: Qt.PointingHandCursor
         onClicked: button.clicked()
     }
-    // Not for a button whose view has left the window while the pointer rested on it.
+    // Also for the keyboard, which has no other way to learn what the icon does; not for a
+    // button whose view has left the window while the pointer rested on it.
     DefaultToolTip {
-        visible: area.containsMouse && button.text !== "" && button.Window.window !== null
+        visible: (area.containsMouse || button.activeFocus) && button.text !== "" && button.Window.window !== null
         text: button.text
     }
 }

@@ -45,8 +45,13 @@ QtObject {
         Qt.openUrlExternally(ClientConfig.details.faqLink)
     }
 
+    // A window of its own on the desktop; the phone and the tablet have no room beside the
+    // main window and show the settings as a page.
     function openGlobalSettings() {
-        ZorvikUtils.window.openWindowDialog(ViewLoader.viewUrl(View.GlobalSettingsView), {})
+        if (ZorvikUtils.isDesktop)
+            ZorvikUtils.window.openWindowDialog(ViewLoader.viewUrl(View.GlobalSettingsView), {})
+        else
+            ViewLoader.openView(View.GlobalSettingsView)
     }
 
     function openHolidays() {

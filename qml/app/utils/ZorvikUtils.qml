@@ -48,7 +48,8 @@ QtObject {
     }
 
     // Runs `callback` once the user has decided about unsaved changes: saving runs it only
-    // when the save succeeded, ignoring runs it at once, cancelling runs nothing. Without
+    // when the save succeeded, ignoring drops the changes first (the project holds again what is
+    // stored, so no later save writes them) and then runs it, cancelling runs nothing. Without
     // unsaved changes it runs at once. Returns whether it asked.
     function checkForUnsavedModifications(callback) {
         if (!mainController.dirty()) {
@@ -64,28 +65,50 @@ QtObject {
             cancelText: bindTr("Generic", "Abbruch")
         }, choice => {
             if (choice === "accepted") {
-                if (utils.saveProject(false))
-                    callback()
+                utils.saveProject(false, callback)
             } else if (choice === "rejected") {
+                mainController.discardChanges()
                 callback()
             }
         })
         return true
     }
 
-    function saveProject(selectLocation) {
-        return mainController.currentProject !== null && mainController.saveCurrentProject(selectLocation)
+    // Saves the open project and then runs `onSaved` (when given) if the save succeeded. A
+    // project that needs more memory entries than its model holds is saved too, once the user
+    // has read that it does not fit the device.
+    function saveProject(selectLocation, onSaved) {
+        const project = mainController.currentProject
+        if (project === null)
+            return
+        const save = () => {
+            if (mainController.saveCurrentProject(selectLocation) && onSaved)
+                onSaved()
+        }
+        const content = mainController.projectContent
+        const used = content !== null ? content.totalMemoryCount : 0
+        if (used <= project.maxMemory) {
+            save()
+            return
+        }
+        popUps.openPopup("InfoPopup", {
+            objectName: "tooManySwitchTimesPopup",
+            title: bindTr("Generic", "Warnung"),
+            contentText: bindTr("Scan", "Ihr Projekt überschreitet die Speicherplätze des Zielgeräts (%1 / %2)", "",
+                                project.maxMemory).arg(used).arg(project.maxMemory)
+        }, save)
     }
 
-    // Runs a transfer over the medium there is: `funcBle` over Bluetooth (null where there is
-    // no Bluetooth route), `funcSerial` over the serial adapter. With both the user chooses;
-    // with neither the user is told. Nothing starts while the serial link is busy.
+    // Runs a transfer over the medium there is: `funcBle` over Bluetooth (an adapter, or the
+    // simulated devices of the demonstration mode), `funcSerial` over the serial adapter. With
+    // both the user chooses; with neither the user is told. Nothing starts while the serial
+    // link is busy.
     function bleOrSerial(serial, funcBle, funcSerial) {
         if (serial.busy) {
             console.warn(">> Serial protocol is busy, discarding function call...")
             return
         }
-        const bluetooth = typeof funcBle === "function"
+        const bluetooth = bleService.hasBluetooth()
         if (bluetooth && serial.adapterPresent) {
             popUps.openPopup("TripleChoicePopup", {
                 objectName: "transferMediumPopup",
@@ -123,9 +146,10 @@ QtObject {
         }))
     }
 
-    // Writes the open project into a device, over Bluetooth LE or the serial adapter; refused
-    // while the project has errors, and when it needs more memory entries than its model holds
-    // (the project then tells the Bluetooth LE service, whose error the main window shows).
+    // Writes the open project into a device: a cloud model's through the cloud login, any other
+    // over Bluetooth LE or the serial adapter. Refused while the project has errors, and when it
+    // needs more memory entries than its model holds (the project then tells the Bluetooth LE
+    // service, whose error the main window shows).
     function writeProject() {
         const project = mainController.currentProject
         if (project === null)
@@ -138,14 +162,19 @@ QtObject {
             })
             return
         }
-        const write = () => bleOrSerial(serialProtocol, () => {
-            if (project.isExportable())
-                deviceScan.exportProject()
-        }, () => openSerialTransfer({
-            reading: false,
-            bytes: eepromService.projectToBytes(project.toOt2(true)),
-            title: bindTr("SerialCommunication", "Programm seriell schreiben")
-        }))
+        if (!project.isExportable())
+            return
+        const write = () => {
+            if (deviceService.cloudDevice(project.deviceOt2)) {
+                popUps.openPopup("CloudLoginPopup")
+                return
+            }
+            bleOrSerial(serialProtocol, () => deviceScan.exportProject(), () => openSerialTransfer({
+                reading: false,
+                bytes: eepromService.projectToBytes(project.toOt2(true)),
+                title: bindTr("SerialCommunication", "Programm seriell schreiben")
+            }))
+        }
         // Switch times of extra programs without dates never run: the user is asked first.
         const withoutDates = project.extraProgramsWithSwitchimesNoDates()
         if (Object.keys(withoutDates).length === 0) {

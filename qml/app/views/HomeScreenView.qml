@@ -101,6 +101,7 @@ AppView {
     }
 
     viewKind: View.HomeScreenView
+    Component.onCompleted: viewController.initializeExternalServices()
 
     ToolBarFunctions {
         id: actions

@@ -44,7 +44,7 @@ AppView {
         spacing: Metrics.middleMargin
         DefaultText {
             Layout.fillWidth: true
-            text: bindTr("SoftwareInfo", "Folgende Qt-Module und externe Bibliotheken wurden werwendet:")
+            text: bindTr("SoftwareInfo", "Folgende Qt-Module und externe Bibliotheken wurden verwendet:")
             wrapMode: Text.WordWrap
             elide: Text.ElideNone
         }

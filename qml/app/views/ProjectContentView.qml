@@ -70,6 +70,23 @@ AppView {
             onClicked: actions.openDirectCommands()
         },
         DesktopToolBarButton {
+            objectName: "sortButton"
+            visible: ZorvikUtils.isDesktop
+            source: Icons.sort
+            text: bindTr("Edit project", "Sortieren")
+            // The sort orders the switch times the grid shows.
+            enabled: mainController.ready && view.gridShown
+            onClicked: actions.openSortView()
+        },
+        DesktopToolBarButton {
+            objectName: "optimizeButton"
+            visible: ZorvikUtils.isDesktop
+            source: Icons.optimize
+            text: bindTr("Edit project", "Optimieren")
+            enabled: mainController.ready
+            onClicked: actions.optimizeProject()
+        },
+        DesktopToolBarButton {
             objectName: "mailProjectButton"
             visible: ZorvikUtils.isDesktop
             source: Icons.mail
@@ -101,14 +118,12 @@ AppView {
     // Whether the current page shows the week grid (the Projekt menu sorts then).
     readonly property bool gridShown: tabs.currentPage ? tabs.currentPage.gridShown === true : false
 
-    // A press beside the table's time field gives the window's keys back to the program.
-    ClickOutsideLoseFocus {}
-
     ProjectContentTabView {
         id: tabs
         anchors.fill: parent
         viewController: view.viewController
     }
 
-    StackView.onRemoved: if (!ZorvikUtils.isDesktop) mainController.closeProject()
+    // Its own project only: a view replaced by one of the same project made anew closes nothing.
+    StackView.onRemoved: if (!ZorvikUtils.isDesktop && mainController.currentProject === project) mainController.closeProject()
 }

@@ -134,8 +134,10 @@ private slots:
         QVERIFY(model->writeCsv(path));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
+        QByteArray bytes = file.readAll();
+        // Marked as UTF-8, as the project report's CSV.
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        bytes.remove(0, 3);
         QVERIFY(!bytes.contains('\r'));
         QList<QStringList> lines = readCsv(QString::fromUtf8(bytes));
         // Every line ends with a line feed, the last one too.

@@ -13,6 +13,7 @@
 
 #include <core/settingsvaluecodec.h>
 #include <devices/iniwritter.h>
+#include <logger/logservice.h>
 
 #include "cloudfixture.h"
 #include "cloudserver.h"
@@ -267,6 +268,102 @@ private slots:
         QVERIFY(!cloud->busy());
         // The login itself succeeded, so the credentials are remembered.
         QCOMPARE(cloud->cloudPassword(), Password);
+    }
+
+    // The cloud may answer anything: 200 MB are cut off as they arrive (bench_cloudanswer
+    // measures the memory and the GUI thread meanwhile).
+    void hugeAnswersAreCutOffAsTheyArrive_data()
+    {
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<bool>("announced");
+        QTest::newRow("login, announced") << "login" << true;
+        QTest::newRow("login, unannounced") << "login" << false;
+        QTest::newRow("gateway list, announced") << "gateways" << true;
+        QTest::newRow("gateway list, unannounced") << "gateways" << false;
+    }
+    void hugeAnswersAreCutOffAsTheyArrive()
+    {
+        QFETCH(QString, endpoint);
+        QFETCH(bool, announced);
+        const qint64 size = 200LL * 1000 * 1000;
+        QVERIFY(server.script(endpoint, {{"size", size}, {"length", announced}, {"body", R"([{"name":"Halle 3"},)"}}));
+        QSignalSpy results(cloud, &CloudController::loginResult);
+        QSignalSpy failed(cloud, &CloudController::failToRetrieveGateways);
+        cloud->login(Username, Password, true);
+        QVERIFY(QTest::qWaitFor([&] { return results.count() + failed.count() > 0; }, WaitMs));
+        // The client closed the connection before the end of the answer.
+        QTRY_COMPARE_WITH_TIMEOUT(server.cutCount(endpoint), 1, WaitMs);
+        if (endpoint == QLatin1String("login")) {
+            QCOMPARE(results.count(), 1);
+            QCOMPARE(results.first().at(0).value<CloudController::LoginResult>(), CloudController::UnknownError);
+            QCOMPARE(cloud->cloudPassword(), QString());
+        } else {
+            QCOMPARE(failed.count(), 1);
+            QCOMPARE(results.count(), 0);
+        }
+        QVERIFY(!cloud->busy());
+    }
+
+    // What the cloud login pop-up does when the user closes it in the middle of a login.
+    void logoutDuringALoginKeepsNothing_data()
+    {
+        QTest::addColumn<QString>("runningEndpoint");
+        QTest::newRow("login") << "login";
+        QTest::newRow("gateway list") << "gateways";
+    }
+    void logoutDuringALoginKeepsNothing()
+    {
+        QFETCH(QString, runningEndpoint);
+        QVERIFY(server.script(runningEndpoint, 0, {}, 1.5));
+        QSignalSpy results(cloud, &CloudController::loginResult);
+        QSignalSpy failed(cloud, &CloudController::failToRetrieveGateways);
+        QSignalSpy passwordChanged(cloud, &CloudController::cloudPasswordChanged);
+        cloud->login(Username, Password, true);
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestCount(runningEndpoint), 1, WaitMs);
+        QVERIFY(cloud->busy());
+        cloud->logout();
+        QVERIFY(!cloud->busy());
+        QVERIFY(!fixture->network->isCloudConnected());
+        QTRY_COMPARE_WITH_TIMEOUT(server.answerCount(runningEndpoint), 1, WaitMs);
+        QTest::qWait(100);
+
+        QCOMPARE(results.count() + failed.count(), 0);
+        QCOMPARE(passwordChanged.count(), 0);
+        QCOMPARE(cloud->cloudUsername(), QString());
+        QCOMPARE(cloud->cloudPassword(), QString());
+        QVERIFY(!QSettings().contains(QString::fromLatin1(CloudCredentials::PasswordKey)));
+        QVERIFY(!fixture->network->isCloudConnected());
+        QCOMPARE(cloud->gateways()->rowCount(), 0);
+        // A session the cloud had opened is ended there too.
+        const bool sessionWasOpen = runningEndpoint == QLatin1String("gateways");
+        QCOMPARE(server.requestCount(QStringLiteral("gateways")), sessionWasOpen ? 1 : 0);
+        QTRY_COMPARE_WITH_TIMEOUT(server.state().value(QLatin1String("logouts")).toInt(), sessionWasOpen ? 1 : 0, WaitMs);
+    }
+
+    // With logging on, the log that the user exports names the remembered credentials but
+    // holds none of them, plain or scrambled.
+    void theLogHoldsNoCredentials()
+    {
+        logger::LogService log(true);
+        log.start();
+        QCOMPARE(loginAndWait(Username, Password, true), CloudController::SuccessSingleGateway);
+        QCOMPARE(connectAndWait(0, GatewayUser, GatewayPassword, true), CloudController::Success);
+        log.stop();
+        QSignalSpy exported(&log, &logger::LogService::currentLogFileContent);
+        log.transmitLogs();
+        QCOMPARE(exported.count(), 1);
+        const QByteArray content = exported.first().at(0).toByteArray();
+        QVERIFY(content.contains("Saving setting : Credentials/CloudPassword"));
+        QVERIFY(content.contains("Saving setting : Credentials/Gateways"));
+
+        QStringList secrets{Username, Password, GatewayUser, GatewayPassword};
+        const QSettings store;
+        for (const char* key : {CloudCredentials::UsernameKey, CloudCredentials::PasswordKey, CloudCredentials::GatewaysKey})
+            collectTexts(core::SettingsValueCodec::decode(store.value(QString::fromLatin1(key)).toString()), secrets);
+        secrets.removeAll(GatewaySerial);
+        QCOMPARE(secrets.size(), 8);
+        for (const QString& secret : secrets)
+            QVERIFY2(!content.contains(secret.toUtf8()), qPrintable(secret));
     }
 
     void gatewayLoginResults_data()

@@ -1,11 +1,16 @@
 #include "printtestsupport.h"
 
+#include <QAction>
 #include <QFile>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSignalSpy>
+#include <QThread>
 
 #include "printservice.h"
 
@@ -16,11 +21,14 @@ struct PreviewSeen {
     QString title;
     int pages = -1;
     int currentPage = -1;
+    QStringList actions;
 };
 
 ModalAnswer::Look lookAtPreview(PreviewSeen* seen, int goToPage = 0) {
     return [seen, goToPage](QDialog* dialog) {
         seen->title = dialog->windowTitle();
+        for (const QAction* action : dialog->findChildren<QAction*>())
+            seen->actions.append(action->text());
         auto* widget =
             qobject_cast<QPrintPreviewDialog*>(dialog) ? dialog->findChild<QPrintPreviewWidget*>() : nullptr;
         if (!widget)
@@ -193,6 +201,25 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // Closed while a report is laid out, the service lets the layout end and drops the report:
+    // nothing is printed, the busy cursor goes and no document is left over.
+    void reportStillLaidOutWhenTheServiceCloses() {
+        ReportSection section(QStringLiteral("only"), QTextFormat::PageBreak_Auto);
+        section.addText(QStringLiteral("Laid out in the background"));
+        ModalAnswer answer(true);
+        service->printReport({section}, QStringLiteral("Closing"), false);
+        QVERIFY(service->isPreparing());
+        QVERIFY(QGuiApplication::overrideCursor());
+        // Without an event loop here, the layout thread hands the report over to a service that
+        // never takes it.
+        QThread::msleep(200);
+        service.reset();
+        QTest::qWait(50);
+        QCOMPARE(answer.answers(), 0);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(!QFile::exists(pdfPath));
+    }
+
     void printingOnAnotherPrinterKeepsTheServicesOwn() {
         {
             ModalAnswer answer(false);
@@ -243,6 +270,30 @@ private slots:
         QVERIFY(!first);
         // Nothing was printed from the preview.
         QVERIFY(!QFile::exists(pdfPath));
+    }
+
+    // Qt's French arrives after the first preview was built.
+    void previewSpeaksTheLanguageInstalledSinceTheLastOne() {
+        PreviewSeen before;
+        {
+            ModalAnswer answer(false, lookAtPreview(&before));
+            service->askForPrint(pagedDocument(1), true);
+        }
+        QVERIFY(before.actions.contains(QStringLiteral("Zoom in")));
+
+        QTranslator french;
+        QVERIFY(french.load(QLocale(QStringLiteral("fr")), QStringLiteral("qtbase"), QStringLiteral("_"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        QCoreApplication::installTranslator(&french);
+        QCoreApplication::processEvents();
+        PreviewSeen after;
+        {
+            ModalAnswer answer(false, lookAtPreview(&after));
+            service->askForPrint(service->document(), true);
+        }
+        QCoreApplication::removeTranslator(&french);
+        QVERIFY2(after.actions.contains(QStringLiteral("Zoom avant")), qPrintable(after.actions.join(u',')));
+        QCOMPARE(after.pages, 1);
     }
 
 private:

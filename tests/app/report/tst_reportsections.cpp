@@ -88,8 +88,8 @@ QStringList dateRangeLines() {
             line({"3", "Osterregel", "Karfreitag", "00:00", "Ostermontag", "00:00", "3d 00h"}),
             line({"4", "Serienmuster", "02.03.2026", "08:00", "02.03.2026", "17:00", "R 7d"}),
             line({"5", "Wochentagsregel", "Letzter Montag jeden Monat", "06:30", "", "", "1d 02h"}),
-            line({"6", "Chinesisches Neujahr", "3 Tag(e) vor Chinese NY", "00:00", "4 Tag(e) nach Chinese NY",
-                  "00:00", "7d 00h"})};
+            line({"6", "Chinesisches Neujahr", "3 Tag(e) vor dem chinesischen Neujahr", "00:00",
+                  "4 Tag(e) nach dem chinesischen Neujahr", "00:00", "7d 00h"})};
 }
 
 QStringList channelRows(int channels, const QList<QStringList>& first, const QStringList& rest) {
@@ -179,6 +179,8 @@ private slots:
         const devices::Device device = services->catalogue.devices->deviceByOt2Number(model);
         const bool many = model == ReportFixture::Weekly8;
         storage::Project project = plainProject(model);
+        // With the extension module on, the four-channel model has eight: every loop covers them.
+        const int channels = 8;
         if (many) {
             // The own rule with a fixed date for the change back to winter time.
             project.setSoWiRuleType(device.soWiOwnRuleIndex());
@@ -207,7 +209,7 @@ private slots:
                      << "3,Schaltzeit,Aus,09:00";
         }
         expected << dateRangeLines() << "Kanal 2" << standardHeading(false) << "Leer";
-        for (int channel = 3; channel <= device.kanals(); ++channel)
+        for (int channel = 3; channel <= channels; ++channel)
             expected << QStringLiteral("Kanal %1").arg(channel) << "Leer";
         expected << "Einstellungen Gerät";
         if (many) {
@@ -218,17 +220,16 @@ private slots:
         } else {
             expected << timeAndDate("Freie Regel") << freeRuleChanges();
         }
-        expected << holidayLines(device.kanals()) << "Optionen";
+        expected << holidayLines(channels) << "Optionen";
         if (many) {
             expected << "Betriebsstunden"
                      << "Betriebsstundenzähler Serviceintervall"
-                     << channelRows(device.kanals(), {{"1200 h", "Signalisierung auf", "C2"}},
+                     << channelRows(channels, {{"1200 h", "Signalisierung auf", "C2"}},
                                     {"0 h", "Signalisierung auf", "-"});
         } else {
             expected << "Erweiterungsmodul" + Spaces + "Aktiv";
         }
-        expected << "Externer Eingang"
-                 << channelRows(device.kanals(), {{"Taster"}, {"Schalter"}}, {"Inaktiv"})
+        expected << "Externer Eingang" << channelRows(channels, {{"Taster"}, {"Schalter"}}, {"Inaktiv"})
                  << "LCD-Beleuchtung" + Spaces + "Immer Ein";
         QCOMPARE(filledLines(project), expected);
     }
@@ -311,9 +312,9 @@ private slots:
     void chineseNewYearOffsets_data() {
         QTest::addColumn<int>("offset");
         QTest::addColumn<QString>("text");
-        QTest::newRow("-3") << -3 << "3 Tag(e) vor Chinese NY";
+        QTest::newRow("-3") << -3 << "3 Tag(e) vor dem chinesischen Neujahr";
         QTest::newRow("0") << 0 << "Chinesisches Neujahr";
-        QTest::newRow("4") << 4 << "4 Tag(e) nach Chinese NY";
+        QTest::newRow("4") << 4 << "4 Tag(e) nach dem chinesischen Neujahr";
     }
     void chineseNewYearOffsets() {
         QFETCH(int, offset);
@@ -484,7 +485,7 @@ private slots:
                  << joined(QStringList{"1", "Schaltzeit", "Ein", "06:00"} + days(Week) +
                            QStringList{"00:00"} + days(Week));
         if (perDay) {
-            // The title of a twilight extra program is empty.
+            // A twilight extra program has no title.
             expected << "Sonderprogramm 1"
                      << "Luxwerte,,"
                      << ",Ein,Aus"
@@ -775,6 +776,38 @@ private slots:
         QVERIFY2(settings.contains(QStringLiteral("C1 Aus 20.07.2026 06:00 07.08.2026 18:30")),
                  qPrintable(settings.join(u'|')));
         QVERIFY(settings.contains(QStringLiteral("Optionen")));
+    }
+
+    // Every time and date of the tables prints whole: no column so narrow that a number breaks.
+    void printedTimesAndDatesAreWhole() {
+        QTemporaryDir folder;
+        storage::Project project = plainProject(ReportFixture::Weekly8);
+        QList<SwitchTime> cycles;
+        for (int i = 0; i < 60; ++i) {
+            SwitchTime cycle(SwitchTime::Cycle, SwitchTime::On, 3600 + i * 997, SwitchTime::AllDays);
+            cycle.setPulsTime(5 + i);
+            cycle.setPauseTime(600 + i);
+            cycle.setEndTime(20 * 3600 + i * 60);
+            cycle.setEndDay(1 << (i % 8));
+            cycles.append(cycle);
+        }
+        project.data()->channel(2)->program(0)->setSwitches(cycles);
+        const QList<QStringList> pages = printedPages(project, folder.filePath(QStringLiteral("times.pdf")));
+        QStringList printed;
+        for (const QStringList& page : pages)
+            printed += page;
+        const QString text = printed.join(u'\n');
+        const QRegularExpression number(QStringLiteral("^\\d\\d[:.]\\d\\d([:.]\\d\\d(\\d\\d)?)?$"));
+        int checked = 0;
+        for (const QStringList& record : filledRecords(ProjectDocument(project).toCsv())) {
+            for (const QString& field : record) {
+                if (!number.match(field).hasMatch())
+                    continue;
+                ++checked;
+                QVERIFY2(text.contains(field), qPrintable(field));
+            }
+        }
+        QVERIFY(checked > 240);
     }
 
     void printedHolidaysAndOptionsStandOnTheirOwnLines_data() {

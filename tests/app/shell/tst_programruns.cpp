@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -105,16 +106,17 @@ private slots:
         const QByteArray carried = content(QStringLiteral(":/data/root_ca.pem"));
         QVERIFY(carried.startsWith("-----BEGIN CERTIFICATE-----"));
         QCOMPARE(content(storedRoot), carried);
-        // A root renewed since then is kept by later starts.
-        QVERIFY(QFile::setPermissions(storedRoot, QFile::ReadOwner | QFile::WriteOwner));
-        QFile renewed(storedRoot);
-        QVERIFY(renewed.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                renewed.write("renewed root") == 12);
-        renewed.close();
+        // A root learned since then is kept by later starts, beside the carried one.
+        const QString learnedRoots = QFileInfo(storedRoot).absolutePath() + QStringLiteral("/learned_roots.pem");
+        QFile learned(learnedRoots);
+        QVERIFY(learned.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                learned.write("renewed root") == 12);
+        learned.close();
 
         QCOMPARE(run(QStringLiteral("write")), QByteArray());
         QCOMPARE(run(QStringLiteral("read")), QByteArray("7 3 0 2 1 657 cloud.example.org/app\n"));
-        QCOMPARE(content(storedRoot), QByteArray("renewed root"));
+        QCOMPARE(content(learnedRoots), QByteArray("renewed root"));
+        QCOMPARE(content(storedRoot), carried);
 
         const QSettings store;
         QCOMPARE(store.value(ProgramSettings::FirstDay).toString(), QStringLiteral("2_7"));

@@ -9,9 +9,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <core/settingsvaluecodec.h>
 #include <devices/deviceservice.h>
 #include <devices/iniwritter.h>
 #include <devices/ot2file.h>
+#include <utils/simplecrypt.h>
+
+#include "cloudcredentials.h"
 
 // The built program itself, started as a user starts it: with a project file named on the command
 // line it stores that project once; without one it stores nothing. Each run gets a home of its
@@ -51,11 +55,34 @@ public:
         return environment;
     }
 
+    // The program's settings file.
+    QString settingsFile() const { return QDir(path("config")).filePath(QStringLiteral("Zorvik/TARVINO rix3.conf")); }
+
     // A value of the program's settings store, as the settings service writes it.
     QString setting(const QString& key) const
     {
-        const QSettings store(QDir(path("config")).filePath(QStringLiteral("Zorvik/TARVINO rix3.conf")), QSettings::IniFormat);
+        const QSettings store(settingsFile(), QSettings::IniFormat);
         return store.value(key).toString();
+    }
+
+    // Stores a value as the settings service does, before the program starts.
+    void storeSetting(const QString& key, const QVariant& value) const
+    {
+        QSettings store(settingsFile(), QSettings::IniFormat);
+        store.setValue(key, core::SettingsValueCodec::encode(value));
+    }
+
+    // The text of the program's log files (written while debugMode is on).
+    QByteArray logs() const
+    {
+        QByteArray text;
+        QDirIterator found(path("data"), {QStringLiteral("*.log")}, QDir::Files, QDirIterator::Subdirectories);
+        while (found.hasNext()) {
+            QFile file(found.next());
+            if (file.open(QIODevice::ReadOnly))
+                text += file.readAll();
+        }
+        return text;
     }
 
     // The projects in the program's store.
@@ -90,8 +117,9 @@ private:
     QTemporaryDir m_root;
 };
 
-// Starts the program, waits until its main window is loaded and ends it.
-QString runProgram(const ProgramHome& home, const QStringList& arguments)
+// Starts the program, waits until its main window is loaded and ends it; what it wrote to its
+// standard output and error goes to output.
+QString runProgram(const ProgramHome& home, const QStringList& arguments, QByteArray* output = nullptr)
 {
     QProcess program;
     program.setProcessEnvironment(home.environment());
@@ -112,6 +140,8 @@ QString runProgram(const ProgramHome& home, const QStringList& arguments)
         program.kill();
         program.waitForFinished();
     }
+    if (output)
+        *output = log + program.readAllStandardOutput();
     return {};
 }
 
@@ -164,6 +194,42 @@ private slots:
         QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
         QCOMPARE(run.projects, QStringList());
         QCOMPARE(run.switchTimes, 0);
+    }
+
+    // The remembered cloud credentials reach no output of the program, plain or scrambled: not
+    // its standard streams, not its log (what the user exports) with debugMode on. Their file is
+    // closed to other users, also when an earlier run left it open.
+    void rememberedCredentialsAppearInNoOutput()
+    {
+        ProgramHome home;
+        const utils::SimpleCrypt crypt(CloudCredentials::ScrambleKey);
+        const QStringList plain{QStringLiteral("anna@example.com"), QStringLiteral("Geheim-42!"),
+                                QStringLiteral("gw-admin"), QStringLiteral("gw-Geheim")};
+        QStringList scrambled;
+        for (const QString& text : plain)
+            scrambled << crypt.encryptToString(text);
+        home.storeSetting(QStringLiteral("debugMode"), true);
+        home.storeSetting(QString::fromLatin1(CloudCredentials::UsernameKey), scrambled.at(0));
+        home.storeSetting(QString::fromLatin1(CloudCredentials::PasswordKey), scrambled.at(1));
+        home.storeSetting(QString::fromLatin1(CloudCredentials::GatewaysKey),
+                          QVariantMap{{QStringLiteral("KQ-1001"), QStringList{scrambled.at(2), scrambled.at(3)}}});
+        const QFile::Permissions openToAll = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+        QVERIFY(QFile::setPermissions(home.settingsFile(), openToAll));
+
+        QByteArray output;
+        const QString failure = runProgram(home, {}, &output);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        const QByteArray log = home.logs();
+        // Both outputs are there, and name what they keep quiet about.
+        QVERIFY(output.contains("Restore setting : cloudPassword = (hidden)"));
+        QVERIFY(log.contains(Loaded));
+        for (const QString& secret : plain + scrambled) {
+            QVERIFY2(!output.contains(secret.toUtf8()), qPrintable(QStringLiteral("output holds ") + secret));
+            QVERIFY2(!log.contains(secret.toUtf8()), qPrintable(QStringLiteral("log holds ") + secret));
+        }
+        QCOMPARE(home.setting(QString::fromLatin1(CloudCredentials::PasswordKey)), QStringLiteral("10_") + scrambled.at(1));
+        QCOMPARE(QFile::permissions(home.settingsFile()),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     }
 
 private:

@@ -365,11 +365,11 @@ private slots:
         QCOMPARE(main->centralWidget()->minimumSize(), QSize(1024, 912 - WindowLayout::ReservedHeight));
 
         const QList<QAction*> bar = main->menuBar()->actions();
-        QCOMPARE(menuTexts(bar), QStringList({"&Datei", "Bearbeiten", "Projekt", "Einstellungen", "Hilfe"}));
+        QCOMPARE(menuTexts(bar), QStringList({"&Datei", "&Bearbeiten", "&Projekt", "&Einstellungen", "&Hilfe"}));
         const QList<QAction*> file = bar.at(0)->menu()->actions();
-        QCOMPARE(menuTexts(file), QStringList({"&Neues Projekt", "&Öffnen", "&Speichern", "&Speichern unter",
-                                               "TARVINO rix2/rix3 lesen", "Programm TARVINO rix2/rix3", "Direkte Befehle",
-                                               "Exportieren", "Senden per E-Mail", "Drucken", "Druckvorschau", "-",
+        QCOMPARE(menuTexts(file), QStringList({"&Neues Projekt", "Ö&ffnen", "&Speichern", "Speichern &unter",
+                                               "TARVINO rix2/rix3 &lesen", "&Programm TARVINO rix2/rix3", "Direkte &Befehle",
+                                               "E&xportieren", "Senden per E-&Mail", "&Drucken", "Druck&vorschau", "-",
                                                "&Ende"}));
         QCOMPARE(file.at(0)->shortcut(), QKeySequence(QKeySequence::New));
         QCOMPARE(file.at(1)->shortcut(), QKeySequence(QKeySequence::Open));
@@ -377,18 +377,18 @@ private slots:
         QCOMPARE(file.at(9)->shortcut(), QKeySequence(QKeySequence::Print));
         QCOMPARE(file.at(12)->shortcut(), QKeySequence(QKeySequence::Quit));
         QCOMPARE(menuTexts(bar.at(1)->menu()->actions()),
-                 QStringList({"Rückgängig", "Wiederherstellen", "Ausschneiden", "Kopieren", "Einfügen",
-                              "Alles markieren", "Löschen"}));
+                 QStringList({"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "&Einfügen",
+                              "Alles &markieren", "&Löschen"}));
         QCOMPARE(menuTexts(bar.at(2)->menu()->actions()),
-                 QStringList({"Sortieren...", "Optimieren", "&Projekteinstellungen..."}));
+                 QStringList({"&Sortieren...", "&Optimieren", "&Projekteinstellungen..."}));
         QCOMPARE(menuTexts(bar.at(3)->menu()->actions()),
-                 QStringList({"Sprache erstellen TARVINO rix2/rix3", "&Feiertag", "&App-Einstellungen..."}));
+                 QStringList({"&Sprache erstellen TARVINO rix2/rix3", "&Feiertag", "&App-Einstellungen..."}));
         QCOMPARE(menuTexts(bar.at(4)->menu()->actions()), QStringList({"&Hilfe", "&Software-Infos", "&Zorvik AG"}));
         // Without an open project only the actions that need none are enabled.
-        const QStringList projectActions{"&Speichern", "&Speichern unter", "Programm TARVINO rix2/rix3",
-                                         "Exportieren", "Senden per E-Mail", "Drucken", "Druckvorschau",
-                                         "Rückgängig", "Wiederherstellen", "Ausschneiden", "Kopieren",
-                                         "Einfügen", "Alles markieren", "Löschen", "Sortieren...", "Optimieren",
+        const QStringList projectActions{"&Speichern", "Speichern &unter", "&Programm TARVINO rix2/rix3",
+                                         "E&xportieren", "Senden per E-&Mail", "&Drucken", "Druck&vorschau",
+                                         "&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren",
+                                         "&Einfügen", "Alles &markieren", "&Löschen", "&Sortieren...", "&Optimieren",
                                          "&Projekteinstellungen..."};
         for (const QAction* menu : bar) {
             for (const QAction* entry : menu->menu()->actions()) {
@@ -401,7 +401,7 @@ private slots:
     void openingWaitsWhileAControllerLoads()
     {
         QAction* open = WindowLayout::instance()->mainWindow()->menuBar()->actions().at(0)->menu()->actions().at(1);
-        QCOMPARE(open->text(), QStringLiteral("&Öffnen"));
+        QCOMPARE(open->text(), QStringLiteral("Ö&ffnen"));
         BaseController loading;
         QVERIFY(QMetaObject::invokeMethod(&loading, "loadingStart"));
         QVERIFY(!open->isEnabled());

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <utils/wallclock.h>
 
+#include <functional>
+
 using storage::SwitchTime;
 using M = SwitchTimeListModel;
 
@@ -46,6 +48,9 @@ struct Fixture {
     qint64 now = 0;
     SwitchTimeListModel model;
 };
+
+// One undo step made by the test.
+using Step = std::function<void(Fixture&)>;
 
 QList<SwitchTime> sixSwitches() {
     QList<SwitchTime> list;
@@ -175,22 +180,44 @@ private slots:
         QVERIFY(!f.model.canUndo());
     }
 
-    // An undo puts back what its step changed; writes behind the model (an editor's save) stay.
-    void undoKeepsWritesBehindTheModel() {
-        Fixture f({sample::switchTime(0, 1, 128, 3600)});
-        QVERIFY(f.write(0, at(7200), M::StartTimeRole));
+    void undoAndRedoKeepWritesBehindTheModel_data() {
+        QTest::addColumn<SwitchTime>("switchTime");
+        QTest::addColumn<Step>("step");
+        QTest::addRow("start time written") << sample::switchTime(0, 1, 128, 3600)
+                                            << Step([](Fixture& f) { QVERIFY(f.write(0, at(7200), M::StartTimeRole)); });
+        QTest::addRow("start time saved by the editor") << sample::switchTime(0, 1, 128, 3600) << Step([](Fixture& f) {
+            SwitchTimeFields edited = SwitchTimeFields::of(*f.model.at(0));
+            edited.startTime = 7200;
+            f.model.saveFields(*f.model.at(0), edited);
+        });
+        // The step changes the end day with the start: the cycle becomes endless.
+        QTest::addRow("start time of a cycle onto its end")
+            << sample::cycle(32, 600, 32, 900) << Step([](Fixture& f) { QVERIFY(f.write(0, at(900), M::StartTimeRole)); });
+    }
+
+    // An undo puts back what its step changed and a redo writes it again; the state and days written
+    // behind the model meanwhile (an editor's save) stay through both.
+    void undoAndRedoKeepWritesBehindTheModel() {
+        QFETCH(SwitchTime, switchTime);
+        QFETCH(Step, step);
+        Fixture f({switchTime});
+        const QList<SwitchTimeFields> before = f.fields();
+        step(f);
+        const QList<SwitchTimeFields> after = f.fields();
+        QVERIFY(after != before);
         SwitchTime behind = *f.model.at(0);
-        behind.setState(SwitchTime::Off);
-        behind.setStartDays(64);
+        behind.setState(1 - behind.state());
+        behind.setStartDays(4);
         f.model.emitRowChanged(0);
+        const auto withBehind = [&behind](QList<SwitchTimeFields> rows) {
+            rows[0].state = behind.state();
+            rows[0].startDays = 4;
+            return rows;
+        };
         f.undo();
-        QCOMPARE(f.model.at(0)->startTime(), 3600);
-        QCOMPARE(f.model.at(0)->state(), int(SwitchTime::Off));
-        QCOMPARE(f.model.at(0)->startDays(), 64);
+        QCOMPARE(describe(f.fields()), describe(withBehind(before)));
         f.redo();
-        QCOMPARE(f.model.at(0)->startTime(), 7200);
-        QCOMPARE(f.model.at(0)->state(), int(SwitchTime::Off));
-        QCOMPARE(f.model.at(0)->startDays(), 64);
+        QCOMPARE(describe(f.fields()), describe(withBehind(after)));
     }
 
     // Writes in the window after an undo are not recorded; the redo does not take them back.

@@ -2,7 +2,11 @@
 
 Usage: httpsserver.py CERTIFICATE KEY FOLDER [TRUNCATED_NAME]
 Prints the port on the first line of its output, then serves FOLDER. Each request is logged on
-the error output. A file named TRUNCATED_NAME is announced whole but sent only half.
+the error output, and so is the Authorization header of a request that carries one. A file
+named TRUNCATED_NAME is announced whole but sent only half. Besides the files:
+  /status/CODE/...  answers with that status and a small HTML page;
+  /endless/...      answers 200 and sends bytes until the client goes;
+  /silent/...       reads the request and never answers.
 """
 
 import functools
@@ -10,12 +14,26 @@ import http.server
 import os
 import ssl
 import sys
+import time
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
     truncated_name = None
 
     def do_GET(self):
+        authorization = self.headers.get("Authorization")
+        if authorization:
+            self.log_message("Authorization %s for %s", authorization, self.path)
+        parts = self.path.split("/")
+        if len(parts) > 3 and parts[1] == "status":
+            self.send_error(int(parts[2]))
+            return
+        if len(parts) > 2 and parts[1] == "endless":
+            self.send_endless()
+            return
+        if len(parts) > 2 and parts[1] == "silent":
+            time.sleep(3600)
+            return
         path = self.translate_path(self.path)
         if self.truncated_name and os.path.basename(path) == self.truncated_name:
             with open(path, "rb") as source:
@@ -29,6 +47,17 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             return
         super().do_GET()
 
+    def send_endless(self):
+        self.send_response(200)
+        self.send_header("Content-Type", "application/octet-stream")
+        self.end_headers()
+        block = b"{" * 65536
+        try:
+            while True:
+                self.wfile.write(block)
+        except (BrokenPipeError, ConnectionResetError, ssl.SSLError):
+            self.close_connection = True
+
 
 def main():
     certificate, key, folder = sys.argv[1:4]
@@ -36,7 +65,8 @@ def main():
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(certificate, key)
     handler = functools.partial(Handler, directory=folder)
-    server = http.server.HTTPServer(("127.0.0.1", 0), handler)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    server.daemon_threads = True
     server.socket = context.wrap_socket(server.socket, server_side=True)
     print(server.server_address[1], flush=True)
     server.serve_forever()

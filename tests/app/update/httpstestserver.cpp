@@ -71,14 +71,27 @@ bool HttpsTestServer::addFile(const QString& relativePath, const QByteArray& con
            file.write(content) == content.size();
 }
 
-QStringList HttpsTestServer::requests() const
+QList<QByteArray> HttpsTestServer::logLines() const
 {
     QFile log(logPath(m_folder));
-    if (!log.open(QIODevice::ReadOnly))
-        return {};
+    return log.open(QIODevice::ReadOnly) ? log.readAll().split('\n') : QList<QByteArray>();
+}
+
+QStringList HttpsTestServer::authorizations() const
+{
+    QStringList lines;
+    for (const QByteArray& line : logLines()) {
+        if (line.contains("Authorization"))
+            lines << QString::fromUtf8(line);
+    }
+    return lines;
+}
+
+QStringList HttpsTestServer::requests() const
+{
     static const QRegularExpression request(QStringLiteral("\"GET (\\S+) HTTP/[0-9.]+\""));
     QStringList paths;
-    for (const QByteArray& line : log.readAll().split('\n')) {
+    for (const QByteArray& line : logLines()) {
         const QRegularExpressionMatch match = request.match(QString::fromUtf8(line));
         if (match.hasMatch())
             paths << match.captured(1);

@@ -7,7 +7,9 @@
 #include <QTemporaryDir>
 
 // Python's http.server inside an ssl.SSLContext (httpsserver.py) on a free port of 127.0.0.1,
-// serving a temporary folder with the certificate and key it is started with.
+// serving a temporary folder with the certificate and key it is started with. The paths
+// "status/CODE/...", "endless/..." and "silent/..." answer with an error status, a body without
+// end, or never (httpsserver.py).
 class HttpsTestServer {
 public:
     HttpsTestServer() = default;
@@ -25,8 +27,12 @@ public:
     bool addFile(const QString& relativePath, const QByteArray& content) const;
     // The paths of the GET requests answered so far, in their order.
     QStringList requests() const;
+    // The log lines of the requests that came with an Authorization header.
+    QStringList authorizations() const;
 
 private:
+    QList<QByteArray> logLines() const;
+
     QTemporaryDir m_folder;
     QProcess m_process;
     quint16 m_port = 0;

@@ -1,28 +1,41 @@
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <encrypter/ftpservice.h>
 
 #include "ftptestserver.h"
 #include "httpstestserver.h"
+#include "installerfile.h"
 #include "messagelog.h"
 #include "softwareupdateservice.h"
 #include "testcertificates.h"
 #include "updatefixture.h"
+#include "updatescripts.h"
 
 using encrypter::FtpService;
 
 // The update check and download against real servers on 127.0.0.1: ProFTPD with explicit TLS
-// and Python's HTTPS server, both with a server certificate of the test CA, which the FTP
-// service trusts only because the test loads it into the certificate store.
+// and Python's HTTPS server, both with a server certificate of the test CA, which stands for the
+// root the program carries: the test loads it into the certificate store as "root_ca.pem". A
+// second HTTPS server has a certificate of another CA, which stands for a public one.
 
 namespace {
 
 constexpr int Timeout = 60000;
+constexpr auto Executable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                            QFile::WriteUser | QFile::ExeUser | QFile::ReadGroup | QFile::ExeGroup |
+                            QFile::ReadOther | QFile::ExeOther;
+constexpr auto Readable = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
+                          QFile::ReadGroup | QFile::ReadOther;
 
 QByteArray randomBytes(int size)
 {
@@ -35,6 +48,20 @@ QByteArray randomBytes(int size)
 QString certificateStore()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/certificates");
+}
+
+QByteArray info(const QString& version, const QString& file, const QJsonObject& facts = {})
+{
+    QJsonObject entry = facts;
+    entry.insert(QStringLiteral("version"), version);
+    entry.insert(QStringLiteral("file"), file);
+    return QJsonDocument(QJsonObject{{QStringLiteral("x64"), entry}}).toJson();
+}
+
+QJsonObject factsOf(const QByteArray& installer)
+{
+    return {{QStringLiteral("sha256"), QString::fromLatin1(sha256(installer).toHex())},
+            {QStringLiteral("size"), installer.size()}};
 }
 
 // The file names of ProFTPD's transfer log, in their order.
@@ -57,6 +84,18 @@ QStringList requestedFiles(const HttpsTestServer& server)
     return names;
 }
 
+// Every file below the folder with its mode, by its path inside the folder.
+QMap<QString, QFile::Permissions> modesBelow(const QString& folder)
+{
+    QMap<QString, QFile::Permissions> modes;
+    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        modes.insert(QDir(folder).relativeFilePath(path), files.fileInfo().permissions());
+    }
+    return modes;
+}
+
 } // namespace
 
 class TestSoftwareUpdateFlow : public QObject {
@@ -67,10 +106,17 @@ private slots:
     {
         setApplicationNames();
         QVERIFY(installFolder.isValid());
+        QVERIFY(carried.isValid());
         QVERIFY2(certificates.create(), qPrintable(certificates.errorString()));
+        QVERIFY(QFile::copy(certificates.caCertificate(), carriedRoot()));
         QVERIFY2(ftps.start(certificates), qPrintable(ftps.errorString()));
         QVERIFY2(https.start(certificates.serverCertificate(), certificates.serverKey()),
                  qPrintable(https.errorString()));
+        QVERIFY2(publicHttps.start(certificates.unrelatedServerCertificate(), certificates.unrelatedServerKey()),
+                 qPrintable(publicHttps.errorString()));
+        QFile unrelated(certificates.unrelatedCaCertificate());
+        QVERIFY(unrelated.open(QIODevice::ReadOnly));
+        publicCa = QSslCertificate(&unrelated, QSsl::Pem);
     }
 
     void init()
@@ -78,9 +124,7 @@ private slots:
         QVERIFY(QDir(updateFolder()).removeRecursively());
         QVERIFY(QDir(certificateStore()).removeRecursively());
         settings = std::make_unique<UpdateSettings>();
-        ftpService = std::make_unique<FtpService>();
-        QVERIFY(ftpService->loadCertificate(certificates.caCertificate(), true));
-        ftpService->setCredentials(ftps.user(), ftps.password(), [](const QString& text) { return text; });
+        startFtpService(true);
         createService();
     }
 
@@ -117,10 +161,57 @@ private slots:
         QCOMPARE(pending.size(), 1);
         const QRegularExpression name(QStringLiteral("^Tarvino_1\\.0\\.33_%1_\\d{6}_x64\\.exe$").arg(today()));
         QVERIFY2(name.match(pending.first()).hasMatch(), qPrintable(pending.first()));
-        QCOMPARE(sha256(fileContent(QDir(updateFolder()).filePath(pending.first()))), sha256(installer));
+        const QString path = QDir(updateFolder()).filePath(pending.first());
+        QCOMPARE(sha256(fileContent(path)), sha256(installer));
+        QCOMPARE(QFileInfo(path).permissions(), Executable);
+        QCOMPARE(InstallerFile(path).recordedSha256(), sha256(installer).toHex());
         QVERIFY(updateFiles(QStringLiteral("*.dat")).isEmpty());
         QVERIFY(!settings->lastChecked().isValid());
         QTRY_COMPARE(newRequests(transport, before), QStringList({"info.json", "installer.bin"}));
+    }
+
+    // Downloaded, checked against info.json, handed to the updater, installed, and started again.
+    void wholeUpdate_data() { transports(); }
+    void wholeUpdate()
+    {
+        QFETCH(QString, transport);
+        QTemporaryDir records;
+        const UpdateScripts scripts(installFolder.path(), records.path());
+        QVERIFY(scripts.writeInstalled(0));
+        service->setUpdaterLayout(scripts.layout());
+        installer = scripts.installer(0);
+        QVERIFY(addFile(transport, QStringLiteral("app/installer.bin"), installer));
+        addInfo(transport, info(QStringLiteral("1.0.33"), url(transport, QStringLiteral("app/installer.bin")),
+                                factsOf(installer)));
+        downloadOffered();
+
+        QTimer::singleShot(0, service.get(), &SoftwareUpdateService::startUpdater);
+        QCOMPARE(runUntilQuit(Timeout), 0);
+        const QString started = scripts.record(QStringLiteral("program.started"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(started), Timeout);
+        QTRY_COMPARE(fileContent(started), QByteArray("after the updater\n"));
+        QVERIFY(QFile::exists(scripts.record(QStringLiteral("uninstall.args"))));
+        QCOMPARE(fileContent(scripts.record(QStringLiteral("install.args"))),
+                 QStringLiteral("--script=%1/updater/auto_install.qs\n").arg(updateFolder()).toUtf8());
+        QCOMPARE(fileContent(QDir(installFolder.path()).filePath(QStringLiteral("version.txt"))),
+                 QByteArray("1.0.33\n"));
+
+        // Every file the update stored: programs executable, nothing writable by others.
+        const QMap<QString, QFile::Permissions> update = modesBelow(updateFolder());
+        const QString pending = updateFiles(QStringLiteral("Tarvino_*.exe")).value(0);
+        const QMap<QString, QFile::Permissions> expected{
+            {pending, Executable},
+            {pending + QStringLiteral(".sha256"), Readable},
+            {QStringLiteral("changelog.txt"), Readable},
+            {QStringLiteral("updateLog.txt"), Readable},
+            {QStringLiteral("updater/auto_install.qs"), Readable},
+            {QStringLiteral("updater/auto_uninstall.qs"), Readable},
+            {QStringLiteral("updater/updater.pid"), Readable},
+            {QStringLiteral("updater/") + updaterProgram(QStringLiteral("updater")), Executable},
+            {QStringLiteral("updater/") + updaterProgram(QStringLiteral("update-watcher")), Executable}};
+        QCOMPARE(update, expected);
+        QCOMPARE(modesBelow(certificateStore()),
+                 (QMap<QString, QFile::Permissions>{{QStringLiteral("root_ca.pem"), Readable}}));
     }
 
     void restartReusesThePendingInstaller_data() { transports(); }
@@ -147,6 +238,7 @@ private slots:
         offer(transport, "1.0.34");
         const QStringList before = requests(transport);
         downloadOffered();
+        QCOMPARE(updateFiles(QStringLiteral("Tarvino_*")).size(), 2);
         const QStringList pending = updateFiles(QStringLiteral("Tarvino_*.exe"));
         QCOMPARE(pending.size(), 1);
         QVERIFY2(pending.first().startsWith(QLatin1String("Tarvino_1.0.34_")), qPrintable(pending.first()));
@@ -182,16 +274,300 @@ private slots:
         QCOMPARE(ftps.serverLog().count("FTP session opened"), sessions);
     }
 
-    void pendingInstallerForcesTheCheck_data() { transports(); }
+    // A pending installer is reused only while it matches the SHA-256 recorded at its download.
+    void pendingInstallerForcesTheCheck_data()
+    {
+        QTest::addColumn<QString>("transport");
+        QTest::addColumn<bool>("altered");
+        QTest::newRow("ftps") << "ftps" << false;
+        QTest::newRow("https") << "https" << false;
+        QTest::newRow("ftps, altered since") << "ftps" << true;
+        QTest::newRow("https, altered since") << "https" << true;
+    }
     void pendingInstallerForcesTheCheck()
     {
         QFETCH(QString, transport);
+        QFETCH(bool, altered);
         offer(transport, "1.0.33");
         service->setForceOnlineSoftwareUpdateSearch(false);
         settings->setLastChecked(today());
-        QVERIFY(writeFile(QDir(updateFolder()).filePath(QStringLiteral("Tarvino_1.0.33_07122026_101500_x64.exe")),
-                          installer));
-        restartOffersThePendingInstaller(transport);
+        const QString name = QStringLiteral("Tarvino_1.0.33_07122026_101500_x64.exe");
+        QVERIFY(plantPendingInstaller(name, installer));
+        if (altered)
+            QVERIFY(writeFile(QDir(updateFolder()).filePath(name), "#!/bin/sh\necho changed\n"));
+        if (!altered) {
+            restartOffersThePendingInstaller(transport);
+            return;
+        }
+        const QStringList before = requests(transport);
+        MessageLog log;
+        downloadOffered();
+        QCOMPARE(log.count(QStringLiteral("The pending installer")), 1);
+        QTRY_COMPARE(newRequests(transport, before), QStringList({"info.json", "installer.bin"}));
+        const QStringList pending = updateFiles(QStringLiteral("Tarvino_*.exe"));
+        QCOMPARE(pending.size(), 1);
+        QVERIFY(pending.first() != name);
+        QCOMPARE(sha256(fileContent(QDir(updateFolder()).filePath(pending.first()))), sha256(installer));
+    }
+
+    // An error page is never taken for info.json or for the installer.
+    void httpErrorStatusFailsTheTransfer_data()
+    {
+        QTest::addColumn<QString>("infoPath");
+        QTest::addColumn<QString>("installerPath");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("info.json, 404") << "app/missing/" << QString() << "Failed to retrieve info file";
+        QTest::newRow("info.json, 500") << "status/500/app/" << QString() << "Failed to retrieve info file";
+        QTest::newRow("installer, 404") << "app/" << "app/missing.bin" << "Failed to retrieve installer file";
+        QTest::newRow("installer, 500") << "app/" << "status/500/installer.bin"
+                                        << "Failed to retrieve installer file";
+    }
+    void httpErrorStatusFailsTheTransfer()
+    {
+        QFETCH(QString, infoPath);
+        QFETCH(QString, installerPath);
+        QFETCH(QString, failure);
+        QVERIFY(https.addFile(QStringLiteral("app/info.json"),
+                              info(QStringLiteral("1.0.33"), https.url(installerPath))));
+        service->setSoftwareUpdateEndpoint(https.url(infoPath));
+        MessageLog log;
+        QSignalSpy shown(service.get(), &SoftwareUpdateService::showSoftwareUpdate);
+        service->checkForSoftwareUpdate();
+        QTRY_COMPARE_WITH_TIMEOUT(log.count(failure), 1, Timeout);
+        QCOMPARE(log.count(QStringLiteral("finished with error 22 HTTP status")) +
+                     log.count(QStringLiteral("finished with error 22 The requested URL returned error")),
+                 1);
+        QTest::qWait(100);
+        QCOMPARE(shown.count(), 0);
+        QVERIFY(updateFiles(QStringLiteral("*")).isEmpty());
+        QVERIFY(!settings->lastChecked().isValid());
+        QCOMPARE(service->infoVersion(), installerPath.isEmpty() ? QString() : QStringLiteral("1.0.33"));
+    }
+
+    void installerMustMatchTheOffer_data()
+    {
+        QTest::addColumn<QString>("transport");
+        QTest::addColumn<QString>("fact");
+        QTest::addColumn<QString>("reason");
+        for (const char* transport : {"ftps", "https"}) {
+            QTest::addRow("%s, wrong SHA-256", transport) << transport << "sha256" << "its SHA-256 is";
+            QTest::addRow("%s, wrong size", transport) << transport << "size" << "bytes, info.json says";
+        }
+    }
+    void installerMustMatchTheOffer()
+    {
+        QFETCH(QString, transport);
+        QFETCH(QString, fact);
+        QFETCH(QString, reason);
+        installer = randomBytes(64 * 1024);
+        QVERIFY(addFile(transport, QStringLiteral("app/installer.bin"), installer));
+        QJsonObject facts = factsOf(installer);
+        if (fact == QLatin1String("sha256"))
+            facts.insert(fact, QString::fromLatin1(sha256("another installer").toHex()));
+        else
+            facts.insert(fact, installer.size() + 1);
+        addInfo(transport, info(QStringLiteral("1.0.33"), url(transport, QStringLiteral("app/installer.bin")), facts));
+        MessageLog log;
+        QSignalSpy shown(service.get(), &SoftwareUpdateService::showSoftwareUpdate);
+        service->checkForSoftwareUpdate();
+        QTRY_COMPARE_WITH_TIMEOUT(log.count(QStringLiteral("The downloaded installer")), 1, Timeout);
+        QCOMPARE(log.count(reason), 1);
+        QTest::qWait(100);
+        QCOMPARE(shown.count(), 0);
+        QVERIFY(updateFiles(QStringLiteral("*")).isEmpty());
+    }
+
+    // Facts that cannot be checked refuse the offer; the day counts as checked.
+    void unusableInfoIsRefused_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QJsonObject>("facts");
+        QTest::addColumn<QString>("warning");
+        const QJsonObject none;
+        QTest::newRow("path in the version") << "9.0/../../../../../escape" << none << "Refused the version";
+        QTest::newRow("slash in the version") << "1.0.33/x" << none << "Refused the version";
+        QTest::newRow("dots as version") << ".." << none << "Refused the version";
+        QTest::newRow("empty number") << "1..33" << none << "Refused the version";
+        QTest::newRow("sha256 too short") << "1.0.33" << QJsonObject{{"sha256", "abc"}} << "Refused the sha256 tag";
+        QTest::newRow("sha256 no string") << "1.0.33" << QJsonObject{{"sha256", 12}} << "Refused the sha256 tag";
+        QTest::newRow("negative size") << "1.0.33" << QJsonObject{{"size", -1}} << "Refused the size tag";
+        QTest::newRow("size no number") << "1.0.33" << QJsonObject{{"size", "12"}} << "Refused the size tag";
+    }
+    void unusableInfoIsRefused()
+    {
+        QFETCH(QString, version);
+        QFETCH(QJsonObject, facts);
+        QFETCH(QString, warning);
+        QVERIFY(https.addFile(QStringLiteral("app/installer.bin"), installer));
+        addInfo(QStringLiteral("https"), info(version, https.url(QStringLiteral("app/installer.bin")), facts));
+        const QStringList before = requests(QStringLiteral("https"));
+        const QDir dataFolder(QFileInfo(updateFolder()).path());
+        const QStringList dataEntries = dataFolder.entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+        MessageLog log;
+        service->checkForSoftwareUpdate();
+        QTRY_COMPARE_WITH_TIMEOUT(settings->lastChecked().toString(), today(), Timeout);
+        QCOMPARE(log.count(warning), 1);
+        QVERIFY(service->infoVersion().isEmpty());
+        QCOMPARE(newRequests(QStringLiteral("https"), before), QStringList{"info.json"});
+        QCOMPARE(dataFolder.entryList(QDir::NoDotAndDotDot | QDir::AllEntries), dataEntries);
+        QVERIFY(updateFiles(QStringLiteral("*")).isEmpty());
+    }
+
+    void infoFactsWithCapitalsAreAccepted()
+    {
+        installer = randomBytes(1000);
+        QVERIFY(https.addFile(QStringLiteral("app/installer.bin"), installer));
+        QJsonObject facts = factsOf(installer);
+        facts.insert(QStringLiteral("sha256"), facts.value(QStringLiteral("sha256")).toString().toUpper());
+        addInfo(QStringLiteral("https"),
+                info(QStringLiteral("1.0.33-2"), https.url(QStringLiteral("app/installer.bin")), facts));
+        downloadOffered();
+    }
+
+    // The download server's login goes to the endpoint's own FTP server only.
+    void credentialsStayOnTheEndpointServer_data()
+    {
+        QTest::addColumn<QString>("transport");
+        QTest::addColumn<QString>("installerUrl");
+        QTest::addColumn<bool>("downloaded");
+        const QString ftpInstaller = ftps.url(QStringLiteral("app/installer.bin"));
+        const QString httpsInstaller = https.url(QStringLiteral("app/installer.bin"));
+        const auto otherHost = [](QString url) {
+            return url.replace(QStringLiteral("127.0.0.1"), QStringLiteral("localhost"));
+        };
+        QTest::newRow("ftps, another host") << "ftps" << otherHost(ftpInstaller) << false;
+        QTest::newRow("ftps endpoint, https installer") << "ftps" << httpsInstaller << true;
+        QTest::newRow("https, same host") << "https" << httpsInstaller << true;
+        QTest::newRow("https, another host") << "https" << otherHost(httpsInstaller) << true;
+    }
+    void credentialsStayOnTheEndpointServer()
+    {
+        QFETCH(QString, transport);
+        QFETCH(QString, installerUrl);
+        QFETCH(bool, downloaded);
+        installer = randomBytes(4096);
+        QVERIFY(ftps.addFile(QStringLiteral("app/installer.bin"), installer));
+        QVERIFY(https.addFile(QStringLiteral("app/installer.bin"), installer));
+        addInfo(transport, info(QStringLiteral("1.0.33"), installerUrl));
+        const QByteArray ftpLogBefore = ftps.serverLog();
+        const QStringList authorizationsBefore = https.authorizations();
+        MessageLog log;
+        service->checkForSoftwareUpdate();
+        if (downloaded) {
+            QTRY_COMPARE_WITH_TIMEOUT(updateFiles(QStringLiteral("Tarvino_*.exe")).size(), 1, Timeout);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(log.count(QStringLiteral("Failed to retrieve installer file")), 1, Timeout);
+            QVERIFY(updateFiles(QStringLiteral("*")).isEmpty());
+        }
+        QCOMPARE(https.authorizations(), authorizationsBefore);
+        const QByteArray sessions = ftps.serverLog().mid(ftpLogBefore.size());
+        const QByteArray accountLogins = "USER " + ftps.user().toUtf8() + ": Login successful";
+        QCOMPARE(sessions.count(accountLogins), transport == QLatin1String("ftps") ? 1 : 0);
+        if (!downloaded)
+            QTRY_VERIFY(ftps.serverLog().mid(ftpLogBefore.size()).contains("USER anonymous"));
+    }
+
+    // Connecting, and then the answer, are bounded: the check fails and the queue moves on.
+    void silentServerEndsWithinTheTimeout_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("no greeting") << "ftp" << "finished with error 28 ";
+        QTest::newRow("no TLS handshake") << "https" << "finished with error 28 ";
+        QTest::newRow("no answer to the request") << "silent" << "finished with error 28 Operation too slow";
+    }
+    void silentServerEndsWithinTheTimeout()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, error);
+        ftpService->setTimeouts({1000, 2, 60000});
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        const QString endpoint = kind == QLatin1String("silent")
+                                     ? https.url(QStringLiteral("silent/app/"))
+                                     : QStringLiteral("%1://127.0.0.1:%2/app/").arg(kind).arg(silent.serverPort());
+        service->setSoftwareUpdateEndpoint(endpoint);
+        MessageLog log;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        service->checkForSoftwareUpdate();
+        QTRY_COMPARE_WITH_TIMEOUT(log.count(QStringLiteral("Failed to retrieve info file")), 1, Timeout);
+        QCOMPARE(log.count(error), 1);
+        QVERIFY2(elapsed.elapsed() < 30000, qPrintable(QString::number(elapsed.elapsed())));
+
+        offer(QStringLiteral("https"), "1.0.32");
+        service->checkForSoftwareUpdate();
+        QTRY_COMPARE_WITH_TIMEOUT(settings->lastChecked().toString(), today(), Timeout);
+    }
+
+    void endlessBodyEndsAtTheCap_data()
+    {
+        QTest::addColumn<QString>("infoPath");
+        QTest::addColumn<QString>("installerPath");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<qint64>("cap");
+        QTest::newRow("info.json") << "endless/app/" << QString() << "Failed to retrieve info file"
+                                   << SoftwareUpdateService::InfoFileLimit;
+        QTest::newRow("installer") << "app/" << "endless/installer.bin" << "Failed to retrieve installer file"
+                                   << qint64(1024 * 1024);
+    }
+    void endlessBodyEndsAtTheCap()
+    {
+        QFETCH(QString, infoPath);
+        QFETCH(QString, installerPath);
+        QFETCH(QString, failure);
+        QFETCH(qint64, cap);
+        service->setMaximumInstallerSize(1024 * 1024);
+        QVERIFY(https.addFile(QStringLiteral("app/info.json"),
+                              info(QStringLiteral("1.0.33"), https.url(installerPath))));
+        service->setSoftwareUpdateEndpoint(https.url(infoPath));
+        MessageLog log;
+        service->checkForSoftwareUpdate();
+        QTRY_COMPARE_WITH_TIMEOUT(log.count(failure), 1, Timeout);
+        QCOMPARE(log.count(QStringLiteral("finished with error 23 more than %1 bytes").arg(cap)), 1);
+        QVERIFY(updateFiles(QStringLiteral("*")).isEmpty());
+    }
+
+    void installerAboveTheMaximumIsNotDownloaded()
+    {
+        offer(QStringLiteral("https"), "1.0.33");
+        addInfo(QStringLiteral("https"), info(QStringLiteral("1.0.33"), https.url(QStringLiteral("app/installer.bin")),
+                                              {{QStringLiteral("size"), 2048}}));
+        service->setMaximumInstallerSize(1024);
+        const QStringList before = requests(QStringLiteral("https"));
+        MessageLog log;
+        service->checkForSoftwareUpdate();
+        QTRY_COMPARE_WITH_TIMEOUT(log.count(QStringLiteral("larger than the maximum of 1024 bytes")), 1, Timeout);
+        QCOMPARE(newRequests(QStringLiteral("https"), before), QStringList{"info.json"});
+    }
+
+    // An installer on a server under a public CA teaches the store that CA; the server under the
+    // carried root still serves info.json after a restart.
+    void learnedRootKeepsTheCarriedOne()
+    {
+        ftpService->setTrustedRoots({publicCa});
+        installer = randomBytes(32 * 1024);
+        QVERIFY(publicHttps.addFile(QStringLiteral("app/installer.bin"), installer));
+        QVERIFY(ftps.addFile(QStringLiteral("app/info.json"),
+                             info(QStringLiteral("1.0.33"), publicHttps.url(QStringLiteral("app/installer.bin")))));
+        service->setSoftwareUpdateEndpoint(ftps.url(QStringLiteral("app/")));
+        MessageLog log;
+        downloadOffered();
+        QCOMPARE(log.count(QStringLiteral(">> Certificate correctly updated")), 1);
+        const QDir store(certificateStore());
+        QCOMPARE(QSslCertificate::fromPath(store.filePath(QStringLiteral("learned_roots.pem"))),
+                 QList<QSslCertificate>{publicCa});
+        QCOMPARE(fileContent(store.filePath(QStringLiteral("root_ca.pem"))), fileContent(carriedRoot()));
+
+        service.reset();
+        ftpService.reset();
+        log.clear();
+        startFtpService(false);
+        restartOffersThePendingInstaller(QStringLiteral("ftps"));
+        QCOMPARE(log.count(QStringLiteral(">> Update FTP certificate")), 0);
+        QCOMPARE(modesBelow(certificateStore()),
+                 (QMap<QString, QFile::Permissions>{{QStringLiteral("root_ca.pem"), Readable},
+                                                    {QStringLiteral("learned_roots.pem"), Readable}}));
     }
 
     void serverWithoutTlsIsRefused()
@@ -234,14 +610,14 @@ private slots:
                                             infoJson(QStringLiteral("1.0.33"), selfSignedHttps.url("app/installer.bin"))));
             endpoint = selfSignedHttps.url(QStringLiteral("app/"));
         }
-        const QByteArray trusted = fileContent(QDir(certificateStore()).filePath(QStringLiteral("ca.pem")));
         service->setSoftwareUpdateEndpoint(endpoint);
         expectFailedCheck();
         QVERIFY(transferredFiles(selfSignedFtp).isEmpty());
         // Reading the server's chain touches only its root, with nothing kept.
         QVERIFY(!requestedFiles(selfSignedHttps).contains(QStringLiteral("info.json")));
-        QCOMPARE(QDir(certificateStore()).entryList(QDir::Files), QStringList{"ca.pem"});
-        QCOMPARE(fileContent(QDir(certificateStore()).filePath(QStringLiteral("ca.pem"))), trusted);
+        QCOMPARE(QDir(certificateStore()).entryList(QDir::Files), QStringList{"root_ca.pem"});
+        QCOMPARE(fileContent(QDir(certificateStore()).filePath(QStringLiteral("root_ca.pem"))),
+                 fileContent(carriedRoot()));
     }
 
     void installerLocationIsChecked_data()
@@ -282,10 +658,25 @@ private slots:
     }
 
 private:
+    QString carriedRoot() const { return carried.filePath(QStringLiteral("root_ca.pem")); }
+
+    // As the program does at its start: the carried root, forced only the first time.
+    void startFtpService(bool force)
+    {
+        ftpService = std::make_unique<FtpService>();
+        QVERIFY(ftpService->loadCertificate(carriedRoot(), force) || !force);
+        ftpService->setCredentials(ftps.user(), ftps.password(), [](const QString& text) { return text; });
+    }
+
     void createService()
     {
         service.reset();
         service = makeService(ftpService.get(), installFolder.path());
+    }
+
+    static QString updaterProgram(const QString& name)
+    {
+        return QStringLiteral("%1_%2.exe").arg(name, QSysInfo::buildAbi().section(QLatin1Char('-'), 0, 0));
     }
 
     static void transports()
@@ -300,11 +691,14 @@ private:
         return transport == QLatin1String("ftps") ? ftps.url(path) : https.url(path);
     }
 
-    void addInfo(const QString& transport, const QByteArray& info)
+    bool addFile(const QString& transport, const QString& path, const QByteArray& content) const
     {
-        const bool added = transport == QLatin1String("ftps") ? ftps.addFile(QStringLiteral("app/info.json"), info)
-                                                              : https.addFile(QStringLiteral("app/info.json"), info);
-        QVERIFY(added);
+        return transport == QLatin1String("ftps") ? ftps.addFile(path, content) : https.addFile(path, content);
+    }
+
+    void addInfo(const QString& transport, const QByteArray& content)
+    {
+        QVERIFY(addFile(transport, QStringLiteral("app/info.json"), content));
         service->setSoftwareUpdateEndpoint(url(transport, QStringLiteral("app/")));
     }
 
@@ -312,10 +706,7 @@ private:
     void offer(const QString& transport, const char* version)
     {
         installer = randomBytes(256 * 1024);
-        const bool added = transport == QLatin1String("ftps")
-                               ? ftps.addFile(QStringLiteral("app/installer.bin"), installer)
-                               : https.addFile(QStringLiteral("app/installer.bin"), installer);
-        QVERIFY(added);
+        QVERIFY(addFile(transport, QStringLiteral("app/installer.bin"), installer));
         addInfo(transport, infoJson(QString::fromLatin1(version), url(transport, QStringLiteral("app/installer.bin"))));
     }
 
@@ -365,7 +756,10 @@ private:
     TestCertificates certificates;
     FtpTestServer ftps;
     HttpsTestServer https;
+    HttpsTestServer publicHttps;
+    QSslCertificate publicCa;
     QTemporaryDir installFolder;
+    QTemporaryDir carried;
     QByteArray installer;
     std::unique_ptr<UpdateSettings> settings;
     std::unique_ptr<FtpService> ftpService;

@@ -53,11 +53,15 @@ private slots:
         QTRY_COMPARE(shown.count(), 1);
         QCOMPARE(versionChanged.count(), 1);
         QCOMPARE(service->infoVersion(), QStringLiteral("1.0.33"));
-        const QStringList pending = updateFiles(QStringLiteral("Tarvino_*"));
+        QCOMPARE(updateFiles(QStringLiteral("Tarvino_*")).size(), 2);
+        const QStringList pending = updateFiles(QStringLiteral("Tarvino_*.exe"));
         QCOMPARE(pending.size(), 1);
         const QRegularExpression name(QStringLiteral("^Tarvino_1\\.0\\.33_%1_\\d{6}_x64\\.exe$").arg(today()));
         QVERIFY2(name.match(pending.first()).hasMatch(), qPrintable(pending.first()));
-        QCOMPARE(sha256(fileContent(QDir(updateFolder()).filePath(pending.first()))), sha256(installer));
+        const QString path = QDir(updateFolder()).filePath(pending.first());
+        QCOMPARE(sha256(fileContent(path)), sha256(installer));
+        QVERIFY(QFileInfo(path).isExecutable());
+        QCOMPARE(InstallerFile(path).recordedSha256(), sha256(installer).toHex());
         QVERIFY(!settings->lastChecked().isValid());
     }
 
@@ -165,12 +169,14 @@ private slots:
     {
         const QDir folder(updateFolder());
         QVERIFY(writeFile(folder.filePath(QStringLiteral("Tarvino_1.0.33_07122026_101500_x64.dat")), "partial"));
-        QVERIFY(writeFile(folder.filePath(QStringLiteral("Tarvino_1.0.33_07122026_101500_x64.exe")), "pending"));
+        QVERIFY(plantPendingInstaller(QStringLiteral("Tarvino_1.0.33_07122026_101500_x64.exe"), "pending"));
+        QVERIFY(writeFile(folder.filePath(QStringLiteral("Tarvino_1.0.31_01012026_101500_x64.exe.sha256")), "gone"));
         QVERIFY(writeFile(folder.filePath(QStringLiteral("updater/qml/QtQuick/qmldir")), "module"));
         QVERIFY(writeFile(folder.filePath(QStringLiteral("changelog.txt")), "log"));
         createService();
         QCOMPARE(updateFiles(QStringLiteral("*")),
-                 QStringList({"Tarvino_1.0.33_07122026_101500_x64.exe", "changelog.txt"}));
+                 QStringList({"Tarvino_1.0.33_07122026_101500_x64.exe", "Tarvino_1.0.33_07122026_101500_x64.exe.sha256",
+                              "changelog.txt"}));
         QVERIFY(!folder.exists(QStringLiteral("updater")));
     }
 

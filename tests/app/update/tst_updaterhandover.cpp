@@ -10,13 +10,17 @@
 
 #include <encrypter/ftpservice.h>
 
+#include "installerfile.h"
+#include "messagelog.h"
 #include "softwareupdateservice.h"
 #include "updatefixture.h"
+#include "updatescripts.h"
 
 using encrypter::FtpService;
 
-// The hand-over to the two updater programs: their copies beside the files they need, and a
-// whole update with an uninstaller, an installer and a program written here as shell scripts.
+// The hand-over to the two updater programs: their copies beside the files they need, a whole
+// update with an uninstaller, an installer and a program written here as shell scripts, and the
+// checks of the installer before anything is uninstalled.
 
 namespace {
 
@@ -44,10 +48,9 @@ QString updaterFolder()
     return updateFolder() + QStringLiteral("/updater");
 }
 
-bool writeScript(const QString& path, const QString& body)
+QString pendingPath()
 {
-    return writeFile(path, ("#!/bin/sh\n" + body).toUtf8()) &&
-           QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return QDir(updateFolder()).filePath(PendingName);
 }
 
 struct Run {
@@ -80,6 +83,7 @@ private slots:
         settings = std::make_unique<UpdateSettings>();
         ftpService = std::make_unique<FtpService>();
         service = makeService(ftpService.get(), install->path());
+        scripts = std::make_unique<UpdateScripts>(install->path(), records->path());
         service->setUpdaterLayout(layout());
     }
 
@@ -179,16 +183,16 @@ private slots:
 
         // startUpdater quits the application: its event loop returns.
         QTimer::singleShot(0, service.get(), &SoftwareUpdateService::startUpdater);
-        QCOMPARE(runUntilQuit(), 0);
+        QCOMPARE(runUntilQuit(Timeout), 0);
 
-        const QString started = records->filePath(QStringLiteral("program.started"));
+        const QString started = scripts->record(QStringLiteral("program.started"));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(started), Timeout);
         QTRY_COMPARE(fileContent(started), QByteArray("after the updater\n"));
 
         const QString updater = updaterFolder();
-        QCOMPARE(fileContent(records->filePath(QStringLiteral("uninstall.args"))),
+        QCOMPARE(fileContent(scripts->record(QStringLiteral("uninstall.args"))),
                  QStringLiteral("--script=%1/auto_uninstall.qs\n").arg(updater).toUtf8());
-        QCOMPARE(fileContent(records->filePath(QStringLiteral("install.args"))),
+        QCOMPARE(fileContent(scripts->record(QStringLiteral("install.args"))),
                  QStringLiteral("--script=%1/auto_install.qs\n").arg(updater).toUtf8());
         QVERIFY(fileContent(updater + QStringLiteral("/auto_install.qs"))
                     .contains(QStringLiteral("installer.setValue(\"TargetDir\", \"%1\")").arg(install->path()).toUtf8()));
@@ -207,10 +211,12 @@ private slots:
         QVERIFY(!service->shouldDisplayChangelog());
 
         // The copies are still there, and a copy never overwrites.
+        MessageLog messages;
         QTest::ignoreMessage(QtWarningMsg,
                              ">> Couldn't copy update watcher, app won't be started at the end of the update!");
         QTest::ignoreMessage(QtWarningMsg, "Failed to prepare files for updater");
         service->startUpdater();
+        QTRY_COMPARE(messages.count(QStringLiteral("Failed to prepare files for updater")), 1);
     }
 
     void failedStepEndsTheUpdate_data()
@@ -238,23 +244,80 @@ private slots:
         writeUpdateScripts(uninstallCode, installCode);
         offerPendingInstaller();
         QTimer::singleShot(0, service.get(), &SoftwareUpdateService::startUpdater);
-        QCOMPARE(runUntilQuit(), 0);
+        QCOMPARE(runUntilQuit(Timeout), 0);
 
         // The watcher starts the program all the same.
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(records->filePath(QStringLiteral("program.started"))), Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(scripts->record(QStringLiteral("program.started"))), Timeout);
         const QByteArray log = fileContent(QDir(updateFolder()).filePath(QStringLiteral("updateLog.txt")));
         for (const QString& line : logged)
             QVERIFY2(log.contains(line.toUtf8()), log.constData());
         QVERIFY2(!log.contains(notLogged.toUtf8()), log.constData());
-        QCOMPARE(QFile::exists(records->filePath(QStringLiteral("install.args"))), uninstallCode == 0);
+        QCOMPARE(QFile::exists(scripts->record(QStringLiteral("install.args"))), uninstallCode == 0);
         QVERIFY(!service->shouldDisplayChangelog());
+    }
+
+    void damagedInstallerIsNeitherReusedNorRun_data() { damages(); }
+    // Checked again when the user has agreed: the installer is deleted, and nothing started.
+    void damagedInstallerIsNeitherReusedNorRun()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, reason);
+        writeUpdateScripts(0, 0);
+        offerPendingInstaller();
+        damageInstaller(damage);
+        MessageLog messages;
+        const QString warning = QStringLiteral("^Update failed, the installer .*%1 is deleted: %2")
+                                    .arg(QRegularExpression::escape(PendingName), reason);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+        service->startUpdater();
+        QTRY_COMPARE(messages.count(QStringLiteral("Update failed, the installer")), 1);
+        QVERIFY(!QFile::exists(pendingPath()));
+        QVERIFY(!QFile::exists(InstallerFile(pendingPath()).recordPath()));
+        QVERIFY(!QDir(updaterFolder()).exists());
+
+        // Nor is it offered at the next start.
+        damageInstaller(QString());
+        writeUpdateScripts(0, 0);
+        damageInstaller(damage);
+        service = makeService(ftpService.get(), install->path());
+        service->setUpdaterLayout(layout());
+        QSignalSpy shown(service.get(), &SoftwareUpdateService::showSoftwareUpdate);
+        service->checkForSoftwareUpdate();
+        QTRY_COMPARE(messages.count(QStringLiteral("The pending installer")), 1);
+        QTRY_VERIFY(!QFile::exists(pendingPath()));
+        QCOMPARE(shown.count(), 0);
+    }
+
+    void updaterRefusesADamagedInstaller_data() { damages(); }
+    // The updater's own check, before it uninstalls anything: the program stays and is started.
+    void updaterRefusesADamagedInstaller()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, reason);
+        writeUpdateScripts(0, 0);
+        damageInstaller(damage);
+        QVERIFY(service->prepareUpdaterFiles());
+        const QDir updater(updaterFolder());
+        QVERIFY(QProcess::startDetached(updater.filePath(watcherName()), {pendingPath(), layout().programPath}));
+        const Run run = runProgram(updater.filePath(updaterName()), {pendingPath(), layout().uninstallerPath});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(QRegularExpression(QStringLiteral("Installer .*%1 refused: %2")
+                                        .arg(QRegularExpression::escape(PendingName), reason))
+                     .match(run.output)
+                     .hasMatch(),
+                 qPrintable(run.output));
+        const QString started = scripts->record(QStringLiteral("program.started"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(started), Timeout);
+        QTRY_COMPARE(fileContent(started), QByteArray("after the updater\n"));
+        QVERIFY(!QFile::exists(scripts->record(QStringLiteral("uninstall.args"))));
+        QVERIFY(!QFile::exists(scripts->record(QStringLiteral("install.args"))));
     }
 
     void missingInstallerStartsNothing()
     {
         writeUpdateScripts(0, 0);
         offerPendingInstaller();
-        QVERIFY(QFile::remove(QDir(updateFolder()).filePath(PendingName)));
+        QVERIFY(QFile::remove(pendingPath()));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Update failed, can't find file .*%1$")
                                                                   .arg(QRegularExpression::escape(PendingName))));
         service->startUpdater();
@@ -289,46 +352,37 @@ private slots:
     }
 
 private:
-    // The application's event loop, ended by the service or, failing that, after a while.
-    static int runUntilQuit()
-    {
-        QTimer limit;
-        limit.setSingleShot(true);
-        QObject::connect(&limit, &QTimer::timeout, QCoreApplication::instance(), [] { QCoreApplication::exit(1); });
-        limit.start(Timeout);
-        return QCoreApplication::exec();
-    }
+    UpdaterLayout layout() const { return scripts->layout(); }
 
-    UpdaterLayout layout() const
-    {
-        const QDir folder(install->path());
-        return {install->path(), folder.filePath(QStringLiteral("program")), folder.filePath(QStringLiteral("uninstall")),
-                {}, {}};
-    }
-
-    // The uninstaller and the installer end with the given codes; the installer writes the new
-    // version and its change log first; the program tells whether the updater had ended when it
-    // was started.
+    // The uninstaller and the installer end with the given codes (UpdateScripts); the installer
+    // is pending, as a complete download leaves it.
     void writeUpdateScripts(int uninstallCode, int installCode)
     {
-        const QDir folder(install->path());
-        const QString pidFile = updaterFolder() + QStringLiteral("/updater.pid");
-        QVERIFY(writeScript(folder.filePath(QStringLiteral("uninstall")),
-                            QStringLiteral("printf '%s\\n' \"$@\" > '%1'\nexit %2\n")
-                                .arg(records->filePath("uninstall.args"))
-                                .arg(uninstallCode)));
-        QVERIFY(writeScript(folder.filePath(QStringLiteral("program")),
-                            QStringLiteral("if grep -q finished '%1'; then echo 'after the updater'; "
-                                           "else echo 'while the updater ran'; fi > '%2'\n")
-                                .arg(pidFile, records->filePath("program.started"))));
-        QVERIFY(writeScript(QDir(updateFolder()).filePath(PendingName),
-                            QStringLiteral("printf '%s\\n' \"$@\" > '%1'\n"
-                                           "echo 1.0.33 > '%2'\n"
-                                           "echo 'Neu in 1.0.33: größere Schrift' > '%3'\n"
-                                           "exit %4\n")
-                                .arg(records->filePath("install.args"), folder.filePath("version.txt"),
-                                     folder.filePath("changelog.txt"))
-                                .arg(installCode)));
+        QVERIFY(scripts->writeInstalled(uninstallCode));
+        QVERIFY(plantPendingInstaller(PendingName, scripts->installer(installCode)));
+    }
+
+    static void damages()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("not executable") << "mode" << "it is not executable";
+        QTest::newRow("no record") << "record" << "its SHA-256 was not recorded";
+        QTest::newRow("altered") << "content" << "its SHA-256 [0-9a-f]{64} is not the recorded [0-9a-f]{64}";
+    }
+
+    // Empty: undoes every damage by removing the installer and its record.
+    static void damageInstaller(const QString& damage)
+    {
+        const InstallerFile installer(pendingPath());
+        if (damage.isEmpty())
+            installer.remove();
+        else if (damage == QLatin1String("mode"))
+            QVERIFY(QFile::setPermissions(pendingPath(), QFile::ReadOwner | QFile::WriteOwner));
+        else if (damage == QLatin1String("record"))
+            QVERIFY(QFile::remove(installer.recordPath()));
+        else
+            QVERIFY(writeFile(pendingPath(), fileContent(pendingPath()) + "# changed\n"));
     }
 
     // A pending installer of the offered version: the user is asked to install it.
@@ -344,6 +398,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> install;
     std::unique_ptr<QTemporaryDir> records;
+    std::unique_ptr<UpdateScripts> scripts;
     std::unique_ptr<UpdateSettings> settings;
     std::unique_ptr<FtpService> ftpService;
     std::unique_ptr<SoftwareUpdateService> service;

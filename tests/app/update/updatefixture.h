@@ -9,10 +9,12 @@
 #include <QJsonObject>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 #include <memory>
 
 #include <core/settingsservice.h>
 
+#include "installerfile.h"
 #include "softwareupdateservice.h"
 
 // What the update tests share: the settings the program registers for the update (by the same
@@ -90,6 +92,15 @@ inline QByteArray sha256(const QByteArray& data)
     return QCryptographicHash::hash(data, QCryptographicHash::Sha256);
 }
 
+// A pending installer as a complete download leaves it: executable, with its SHA-256 recorded.
+inline bool plantPendingInstaller(const QString& name, const QByteArray& content)
+{
+    const QString path = QDir(updateFolder()).filePath(name);
+    return writeFile(path, content) &&
+           QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) &&
+           InstallerFile(path).writeRecord(sha256(content).toHex());
+}
+
 // The file names in the update folder that match the pattern.
 inline QStringList updateFiles(const QString& pattern)
 {
@@ -104,4 +115,15 @@ inline std::unique_ptr<SoftwareUpdateService> makeService(encrypter::FtpService*
     service->setUpdaterLayout({installFolder, {}, {}, {}, {}});
     service->setDelays(0, 0);
     return service;
+}
+
+// The application's event loop, ended by the service (startUpdater quits) or, failing that, with
+// 1 after the time-out.
+inline int runUntilQuit(int timeoutMs)
+{
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, QCoreApplication::instance(), [] { QCoreApplication::exit(1); });
+    limit.start(timeoutMs);
+    return QCoreApplication::exec();
 }

@@ -179,6 +179,23 @@ private slots:
         QCOMPARE(storedLanguageText(), QStringLiteral("10_de"));
     }
 
+    // Qt ships no Greek translation: its dialogs stay English there.
+    void qtDialogsFollowTheLanguage()
+    {
+        const auto qtText = [] { return QCoreApplication::translate("QFileDialog", "Open"); };
+        LanguageFixture fixture(QStringLiteral("de"));
+        fixture.language->initialize();
+        QCOMPARE(qtText(), QStringLiteral("Öffnen"));
+
+        fixture.language->setCurrentLanguage(3);
+        QCOMPARE(qtText(), QStringLiteral("פתיחה"));
+        fixture.language->setCurrentLanguage(2);
+        QCOMPARE(installedLanguageName(), Greek);
+        QCOMPARE(qtText(), QStringLiteral("Open"));
+        fixture.language->setCurrentLanguage(0);
+        QCOMPARE(qtText(), QStringLiteral("Öffnen"));
+    }
+
     void destroyedServiceLeavesNoTranslator()
     {
         {
@@ -187,6 +204,7 @@ private slots:
             QCOMPARE(installedLanguageName(), Hebrew);
         }
         QCOMPARE(installedLanguageName(), QStringLiteral("LANGUAGE_NAME"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Open"), QStringLiteral("Open"));
     }
 
     void switchingToCurrentOrMissingIndexDoesNothing_data()

@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
+#include <QFile>
 #include <QQmlPropertyMap>
 #include <QRegularExpression>
 #include <QSettings>
@@ -25,6 +26,7 @@ const QString PathKey = QStringLiteral("test/path");
 const QString CountKey = QStringLiteral("test/count");
 const QString NoDefaultKey = QStringLiteral("test/noDefault");
 const QString GatewaysKey = QStringLiteral("Credentials/Gateways");
+const QString PasswordKey = QStringLiteral("Credentials/CloudPassword");
 
 // Prepares and inspects the store behind the service's back, as another run of the program would.
 void writeRaw(const QString& key, const QString& text)
@@ -61,6 +63,22 @@ std::unique_ptr<SettingsService> restart(std::unique_ptr<SettingsService> servic
     return start();
 }
 
+// Every message the process logs while it lives, whatever its category says.
+class LoggedLines {
+public:
+    LoggedLines() { s_previous = qInstallMessageHandler(&LoggedLines::collect); }
+    ~LoggedLines() { qInstallMessageHandler(s_previous); }
+
+    QStringList lines() const { return s_lines; }
+    QStringList containing(const QString& text) const { return s_lines.filter(text); }
+
+private:
+    static void collect(QtMsgType, const QMessageLogContext&, const QString& message) { s_lines.append(message); }
+
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QStringList s_lines;
+};
+
 } // namespace
 
 class TestSettingsService : public QObject {
@@ -75,6 +93,7 @@ private slots:
         SettingsService::registerSetting(CountKey, QStringLiteral("count"), 3);
         SettingsService::registerSetting(NoDefaultKey, QStringLiteral("noDefault"), QVariant());
         SettingsService::registerSetting(GatewaysKey, QStringLiteral("credentialsGateways"), QVariant());
+        SettingsService::registerSetting(PasswordKey, QStringLiteral("cloudPassword"), QVariant());
     }
 
     void init()
@@ -484,6 +503,61 @@ private slots:
                                       QRegularExpression::DotMatchesEverythingOption);
         QTest::ignoreMessage(QtDebugMsg, line);
         service->printInfos();
+    }
+
+    // The remembered credentials are named in the log, but their values never appear: not at
+    // start, not on save, not in the listing of every setting.
+    void credentialValuesAreNeverLogged()
+    {
+        writeRaw(PasswordKey, QStringLiteral("10_Scrambled-Password"));
+        const LoggedLines log;
+        auto service = start();
+        service->setSettingValueFromStringKey(PasswordKey, QStringLiteral("Scrambled-Other"));
+        service->setSettingValue(QStringLiteral("credentialsGateways"),
+                                 QVariantMap{{QStringLiteral("KQ-1001"),
+                                              QStringList{QStringLiteral("Scrambled-User"), QStringLiteral("Scrambled-Gw")}}});
+        service->setSettingValueFromStringKey(CountKey, 7);
+        service->printInfos();
+        service = restart(std::move(service));
+
+        QCOMPARE(log.containing(QStringLiteral("Restore setting : cloudPassword = (hidden)")).size(), 2);
+        QCOMPARE(log.containing(QStringLiteral("Restore setting : credentialsGateways = (hidden)")).size(), 1);
+        QCOMPARE(log.containing(QStringLiteral("Saving setting : Credentials/CloudPassword - (hidden)")).size(), 1);
+        QCOMPARE(log.containing(QStringLiteral("Saving setting : Credentials/Gateways - (hidden)")).size(), 1);
+        QCOMPARE(log.containing(QStringLiteral("Saving setting : test/count - QVariant(int, 7)")).size(), 1);
+        QCOMPARE(log.containing(QStringLiteral("key = Credentials/CloudPassword, value = (hidden)")).size(), 1);
+        QCOMPARE(log.containing(QStringLiteral("key = cloudPassword, value = (hidden)")).size(), 1);
+        QCOMPARE(log.containing(QStringLiteral("Scrambled")), QStringList());
+        QCOMPARE(log.containing(QStringLiteral("KQ-1001")), QStringList());
+    }
+
+    // The file holds the remembered credentials: whoever made it, and after every rewrite, only
+    // its owner may read it.
+    void settingsFileIsTheOwnersOnly_data()
+    {
+        QTest::addColumn<bool>("earlierFile");
+        QTest::newRow("first start") << false;
+        QTest::newRow("file of an earlier run, open to all") << true;
+    }
+    void settingsFileIsTheOwnersOnly()
+    {
+        QFETCH(bool, earlierFile);
+        const QString fileName = QSettings().fileName();
+        QFile::remove(fileName);
+        if (earlierFile) {
+            writeRaw(PasswordKey, QStringLiteral("10_Scrambled"));
+            QVERIFY(QFile::setPermissions(fileName, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                                        | QFile::ReadOther | QFile::WriteOther));
+        }
+        const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+        auto service = start();
+        QCOMPARE(QFile::permissions(fileName), ownerOnly);
+        for (const QString& password : {QStringLiteral("Scrambled-1"), QStringLiteral("Scrambled-2")}) {
+            service->setSettingValueFromStringKey(PasswordKey, password);
+            QVERIFY(service->sync());
+            QCOMPARE(rawText(PasswordKey), QStringLiteral("10_") + password);
+            QCOMPARE(QFile::permissions(fileName), ownerOnly);
+        }
     }
 
     void installedCodecReplacesStoredText()

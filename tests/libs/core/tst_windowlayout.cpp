@@ -147,6 +147,75 @@ private slots:
         QVERIFY(window->flags().testFlag(Qt::FramelessWindowHint));
     }
 
+    // Whenever the main window becomes active, the keys go to the QML window inside it, not to
+    // the native window around it.
+    void activeMainWindowHandsTheKeysToTheQmlWindow()
+    {
+        auto window = createWindow(*engine);
+        QVERIFY(window);
+        WindowLayout::instance()->setupLayout(window.get(), QJSValue());
+        QVERIFY(QTest::qWaitFor([&window] { return QGuiApplication::focusWindow() == window.get(); }));
+        QWindow other;
+        other.show();
+        other.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        WindowLayout::instance()->mainWindow()->activateWindow();
+        QVERIFY(QTest::qWaitFor([&window] { return QGuiApplication::focusWindow() == window.get(); }));
+        // The window system activates the native window once more, after the QML window.
+        WindowLayout::instance()->mainWindow()->windowHandle()->requestActivate();
+        QTest::qWait(50);
+        QVERIFY(QTest::qWaitFor([&window] { return QGuiApplication::focusWindow() == window.get(); }));
+    }
+
+    // A menu opens by its accelerator or a click while the QML window has the keys; once the
+    // user leaves the menus, by choosing an entry or by Escape on the menu and on the menu bar,
+    // the keys go back to it.
+    void leavingTheMenusGivesTheKeysBackToTheQmlWindow_data()
+    {
+        QTest::addColumn<bool>("clicked");
+        QTest::addColumn<QList<Qt::Key>>("leaving");
+        QTest::newRow("entry chosen") << false << QList<Qt::Key>{Qt::Key_N};
+        QTest::newRow("Escape twice") << false << QList<Qt::Key>{Qt::Key_Escape, Qt::Key_Escape};
+        QTest::newRow("clicked, Escape twice") << true << QList<Qt::Key>{Qt::Key_Escape, Qt::Key_Escape};
+    }
+    void leavingTheMenusGivesTheKeysBackToTheQmlWindow()
+    {
+        QFETCH(bool, clicked);
+        QFETCH(QList<Qt::Key>, leaving);
+        auto window = createWindow(*engine, R"(
+import QtQuick
+import core
+Window {
+    width: 600; height: 400
+    property var menus: [fileMenu]
+    Menu {
+        id: fileMenu
+        title: "&Datei"
+        MenuItem { objectName: "newItem"; title: "&Neu" }
+    }
+}
+)");
+        QVERIFY(window);
+        WindowLayout::instance()->setupLayout(window.get(), QJSValue());
+        QVERIFY(QTest::qWaitFor([&window] { return QGuiApplication::focusWindow() == window.get(); }));
+        QSignalSpy chosen(window->findChild<core::MenuItem*>(QStringLiteral("newItem")), &core::MenuItem::triggered);
+
+        QMenuBar* bar = WindowLayout::instance()->mainWindow()->menuBar();
+        if (clicked)
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions().constFirst()).center());
+        else
+            QTest::keyClick(window.get(), Qt::Key_D, Qt::AltModifier);
+        QVERIFY(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+        for (const Qt::Key key : leaving) {
+            QWidget* target = QApplication::activePopupWidget();
+            QTest::keyClick(target ? target : QApplication::focusWidget(), key);
+        }
+        QVERIFY(QTest::qWaitFor([&window] { return QGuiApplication::focusWindow() == window.get(); }));
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(!bar->hasFocus());
+        QCOMPARE(chosen.count(), leaving.contains(Qt::Key_N) ? 1 : 0);
+    }
+
     void secondSetupKeepsTheFirstMainWindow()
     {
         auto window = createWindow(*engine);

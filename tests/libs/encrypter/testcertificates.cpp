@@ -34,16 +34,19 @@ bool TestCertificates::create()
     extensions.close();
     return makeCa(QStringLiteral("ca"), QStringLiteral("Tarvino Test CA")) &&
            makeCa(QStringLiteral("unrelated-ca"), QStringLiteral("Unrelated Test CA")) &&
-           makeSignedCertificate(QStringLiteral("server"), QStringLiteral("localhost"),
+           makeSignedCertificate(QStringLiteral("ca"), QStringLiteral("server"), QStringLiteral("localhost"),
                                  QStringLiteral("server"), 1001) &&
-           makeSignedCertificate(QStringLiteral("nosan"), QStringLiteral("tarvino.invalid"),
+           makeSignedCertificate(QStringLiteral("ca"), QStringLiteral("nosan"), QStringLiteral("tarvino.invalid"),
                                  QStringLiteral("nosan"), 1002) &&
+           makeSignedCertificate(QStringLiteral("unrelated-ca"), QStringLiteral("unrelated-server"),
+                                 QStringLiteral("localhost"), QStringLiteral("server"), 1003) &&
            openssl({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", selfSignedKey(), "-out",
                     selfSignedCertificate(), "-days", "30", "-subj", "/CN=Tarvino Self-Signed", "-addext",
                     "subjectAltName=IP:127.0.0.1,DNS:localhost"}) &&
            QFile::setPermissions(serverKey(), QFile::ReadOwner | QFile::WriteOwner) &&
            QFile::setPermissions(selfSignedKey(), QFile::ReadOwner | QFile::WriteOwner) &&
-           QFile::setPermissions(withoutSanKey(), QFile::ReadOwner | QFile::WriteOwner);
+           QFile::setPermissions(withoutSanKey(), QFile::ReadOwner | QFile::WriteOwner) &&
+           QFile::setPermissions(unrelatedServerKey(), QFile::ReadOwner | QFile::WriteOwner);
 }
 
 bool TestCertificates::openssl(const QStringList& arguments, const QByteArray& input, QByteArray* output)
@@ -75,13 +78,13 @@ bool TestCertificates::makeCa(const QString& name, const QString& commonName)
                     "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=critical,keyCertSign,cRLSign"});
 }
 
-bool TestCertificates::makeSignedCertificate(const QString& name, const QString& commonName,
+bool TestCertificates::makeSignedCertificate(const QString& ca, const QString& name, const QString& commonName,
                                              const QString& extensions, int serial)
 {
     const QString request = path(name + ".csr");
     return openssl({"req", "-newkey", "rsa:2048", "-nodes", "-keyout", path(name + ".key"), "-out", request,
                     "-subj", "/CN=" + commonName}) &&
-           openssl({"x509", "-req", "-in", request, "-CA", caCertificate(), "-CAkey", path("ca.key"),
+           openssl({"x509", "-req", "-in", request, "-CA", path(ca + ".pem"), "-CAkey", path(ca + ".key"),
                     "-set_serial", QString::number(serial), "-days", "30", "-out", path(name + ".pem"),
                     "-extfile", path("extensions.cnf"), "-extensions", extensions});
 }

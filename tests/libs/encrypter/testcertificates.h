@@ -6,7 +6,8 @@
 // Certificates for the FTP tests, made with the openssl tool in a folder of their own:
 //  - a CA, and a server certificate it signs for IP 127.0.0.1 and DNS localhost;
 //  - a self-signed server certificate for the same names;
-//  - an unrelated CA that signed nothing here;
+//  - an unrelated CA (standing for a public one), and a server certificate it signs for the
+//    same names;
 //  - a certificate the CA signs without any subject alternative name (a host mismatch).
 class TestCertificates {
 public:
@@ -22,6 +23,8 @@ public:
     QString selfSignedCertificate() const { return path(QStringLiteral("selfsigned.pem")); }
     QString selfSignedKey() const { return path(QStringLiteral("selfsigned.key")); }
     QString unrelatedCaCertificate() const { return path(QStringLiteral("unrelated-ca.pem")); }
+    QString unrelatedServerCertificate() const { return path(QStringLiteral("unrelated-server.pem")); }
+    QString unrelatedServerKey() const { return path(QStringLiteral("unrelated-server.key")); }
     QString withoutSanCertificate() const { return path(QStringLiteral("nosan.pem")); }
     QString withoutSanKey() const { return path(QStringLiteral("nosan.key")); }
 
@@ -31,8 +34,8 @@ public:
 private:
     QString path(const QString& name) const { return m_folder.filePath(name); }
     bool makeCa(const QString& name, const QString& commonName);
-    bool makeSignedCertificate(const QString& name, const QString& commonName, const QString& extensions,
-                               int serial);
+    bool makeSignedCertificate(const QString& ca, const QString& name, const QString& commonName,
+                               const QString& extensions, int serial);
 
     QTemporaryDir m_folder;
     QString m_error;

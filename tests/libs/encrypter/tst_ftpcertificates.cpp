@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <encrypter/ftpservice.h>
@@ -13,8 +14,8 @@
 using encrypter::FtpService;
 
 // What happens when the worker cannot verify a server: the chain is read, checked against the
-// trusted roots, its root stored when it verifies, and the request tried again a bounded
-// number of times.
+// trusted roots, its root learned when it verifies, and the request tried again a bounded
+// number of times. What the store holds counts from the next transfer on.
 
 namespace {
 
@@ -27,9 +28,9 @@ QString storeFolder()
            QStringLiteral("/certificates");
 }
 
-QString storedRoot()
+QString learnedRoots()
 {
-    return storeFolder() + QStringLiteral("/root_ca.pem");
+    return storeFolder() + QStringLiteral("/learned_roots.pem");
 }
 
 QSslCertificate certificateFile(const QString& path)
@@ -104,8 +105,9 @@ private slots:
         service->downloadFile(server.url(QStringLiteral("app/info.json")), answers.callback());
         QTRY_COMPARE_WITH_TIMEOUT(answers.data.size(), 1, Timeout);
         QCOMPARE(answers.data.first(), Info);
-        QCOMPARE(certificateFile(storedRoot()).digest(QCryptographicHash::Sha256),
-                 ca.digest(QCryptographicHash::Sha256));
+        QCOMPARE(QSslCertificate::fromPath(learnedRoots()), QList<QSslCertificate>{ca});
+        if (!installed.isEmpty())
+            QCOMPARE(certificateFile(storeFolder() + QStringLiteral("/unrelated-ca.pem")), unrelatedCa);
         QCOMPARE(log.count(QStringLiteral("finished with error %1 ").arg(error)), 1);
         QCOMPARE(log.count(QStringLiteral(">> Update FTP certificate")), 1);
         QCOMPARE(log.count(leafOnly ? QStringLiteral(">> CA CERT found !")
@@ -132,7 +134,7 @@ private slots:
         service->downloadFile(server.url(QStringLiteral("app/info.json")), answers.callback());
         QTRY_COMPARE_WITH_TIMEOUT(answers.data.size(), 1, Timeout);
         QCOMPARE(answers.data.first(), QByteArray());
-        QVERIFY(!QFile::exists(storedRoot()));
+        QVERIFY(!QFile::exists(learnedRoots()));
         QVERIFY(service->verifyPeer());
         // The first attempt and two retries, each refused by the peer check.
         QCOMPARE(log.count(QStringLiteral("finished with error 60 ")), 3);
@@ -156,7 +158,7 @@ private slots:
         QCOMPARE(log.count(QStringLiteral("finished with error 60 ")), 3);
         // The chain verifies without a host name, so its root is stored; the name still fails.
         QCOMPARE(log.count(QStringLiteral("[READ CERTIFICATE] ftp://127.0.0.1")), 4);
-        QCOMPARE(certificateFile(storedRoot()), ca);
+        QCOMPARE(certificateFile(learnedRoots()), ca);
         QVERIFY(service->verifyPeer() && service->verifyHost());
         QVERIFY(!mismatchServer.serverLog().contains("USER " + mismatchServer.user().toUtf8()));
     }
@@ -181,6 +183,44 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(order.size(), 3, Timeout);
         const QString info = QString::fromUtf8(Info);
         QCOMPARE(order, QStringList({"first:" + info, QStringLiteral("second:empty"), "third:" + info}));
+    }
+
+    // A connection made under the root trusted before is not used once the root is replaced.
+    void replacedRootHoldsFromTheNextTransfer()
+    {
+        QTemporaryDir carried;
+        const QString root = carried.filePath(QStringLiteral("root_ca.pem"));
+        QVERIFY(QFile::copy(certificates.caCertificate(), root));
+        QVERIFY(service->loadCertificate(root, true));
+        service->setTrustedRoots({unrelatedCa});
+        Answers answers;
+        service->downloadFile(signedServer.url(QStringLiteral("app/info.json")), answers.callback());
+        QTRY_COMPARE_WITH_TIMEOUT(answers.data.size(), 1, Timeout);
+        QCOMPARE(answers.data.first(), Info);
+
+        QVERIFY(QFile::remove(root));
+        QVERIFY(QFile::copy(certificates.unrelatedCaCertificate(), root));
+        QVERIFY(service->loadCertificate(root, true));
+        MessageLog log;
+        service->downloadFile(signedServer.url(QStringLiteral("app/info.json")), answers.callback());
+        QTRY_COMPARE_WITH_TIMEOUT(answers.data.size(), 2, Timeout);
+        QCOMPARE(answers.data.last(), QByteArray());
+        QCOMPARE(log.count(QStringLiteral("finished with error 60 ")), 3);
+    }
+
+    // Without a test's roots the system's are read, once, however many updates follow.
+    void systemRootsAreReadOnce()
+    {
+        MessageLog log;
+        QVERIFY(service->loadCertificate(certificates.caCertificate(), true));
+        Answers answers;
+        service->downloadFile(selfSignedServer.url(QStringLiteral("app/info.json")), answers.callback());
+        service->downloadFile(selfSignedServer.url(QStringLiteral("app/info.json")), answers.callback());
+        QTRY_COMPARE_WITH_TIMEOUT(answers.data.size(), 2, Timeout);
+        QCOMPARE(answers.data, QList<QByteArray>({QByteArray(), QByteArray()}));
+        QCOMPARE(log.count(QStringLiteral(">> Update FTP certificate")), 4);
+        QCOMPARE(log.count(QStringLiteral("system CA certificates")), 1);
+        QVERIFY(!QFile::exists(learnedRoots()));
     }
 
 private:

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -135,7 +136,7 @@ private slots:
         QFETCH(bool, requireTls);
         const int protectedChannels = server.tlsLog().count("data connection accepted");
         Answers answers;
-        service->downloadFile(server.url(path), answers.callback(), {}, {}, requireTls);
+        service->downloadFile(server.url(path), answers.callback(), {}, {}, requireTls, 2 * FtpService::MemoryLimit);
         QTRY_COMPARE_WITH_TIMEOUT(answers.data.size(), 1, Timeout);
         QCOMPARE(sha256(answers.data.first()), sha256(expected));
         QVERIFY(server.tlsLog().contains("Protection set to Private"));
@@ -168,6 +169,30 @@ private slots:
         QCOMPARE(answers.data.first(), succeeds ? target.toLatin1() : QByteArray());
         QCOMPARE(sha256(fileContent(target)), sha256(succeeds ? installer : QByteArray("previous")));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("installer.bin")});
+    }
+
+    // The size the server tells is refused at once; the file's target stays as it was.
+    void downloadAboveItsMaximumFails_data()
+    {
+        QTest::addColumn<bool>("intoFile");
+        QTest::addColumn<qint64>("maximum");
+        QTest::newRow("in memory, the default maximum") << false << FtpService::DefaultSize;
+        QTest::newRow("in memory, a maximum") << false << qint64(1024);
+        QTest::newRow("into a file, a maximum") << true << qint64(1024 * 1024 + 16);
+    }
+    void downloadAboveItsMaximumFails()
+    {
+        QFETCH(bool, intoFile);
+        QFETCH(qint64, maximum);
+        QTemporaryDir folder;
+        const QString target = intoFile ? folder.filePath(QStringLiteral("installer.bin")) : QString();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("installer.bin finished with error 63 ")));
+        Answers answers;
+        service->downloadFile(server.url(QStringLiteral("app/installer.bin")), answers.callback(), target, {}, false,
+                              maximum);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.data.size(), 1, Timeout);
+        QCOMPARE(answers.data.first(), QByteArray());
+        QVERIFY(QDir(folder.path()).isEmpty());
     }
 
     void listingsShowTheServedFolder_data()

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -7,10 +8,12 @@
 
 #include <encrypter/ftpservice.h>
 
+#include "testcertificates.h"
+
 using encrypter::FtpService;
 
-// Putting a certificate file into the store ("certificates" in the application data location)
-// and telling the worker which file to trust.
+// Putting the carried root into the store ("certificates" in the application data location),
+// telling the worker which files to trust, and the modes of the store's files.
 
 namespace {
 
@@ -32,12 +35,17 @@ QString storeFolder()
            QStringLiteral("/certificates");
 }
 
+constexpr auto StoreFileMode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
+                               QFile::ReadGroup | QFile::ReadOther;
+
 } // namespace
 
 class TestLoadCertificate : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY2(certificates.create(), qPrintable(certificates.errorString())); }
+
     void init() { QVERIFY(QDir(storeFolder()).removeRecursively()); }
 
     void loadsIntoTheStore_data()
@@ -52,10 +60,12 @@ private slots:
         QTest::newRow("missing source, forced") << false << "existing" << true << false << false << false;
         QTest::newRow("new file") << true << "none" << false << true << true << true;
         QTest::newRow("new file, forced") << true << "none" << true << true << true << true;
-        QTest::newRow("existing file without force") << true << "existing" << false << false << false << true;
+        QTest::newRow("same file without force") << true << "same" << false << false << false << true;
+        // Only a root learned by an older version stands there: the carried one comes back.
+        QTest::newRow("other file without force") << true << "existing" << false << true << true << true;
         QTest::newRow("force on a read-only target") << true << "read-only" << true << true << true << true;
         QTest::newRow("read-only target without force")
-            << true << "read-only" << false << false << false << true;
+            << true << "read-only" << false << true << true << true;
     }
     void loadsIntoTheStore()
     {
@@ -72,7 +82,7 @@ private slots:
         const QString stored = storeFolder() + QStringLiteral("/root_ca.pem");
         if (target != QLatin1String("none")) {
             QVERIFY(QDir().mkpath(storeFolder()));
-            QVERIFY(write(stored, "old certificate"));
+            QVERIFY(write(stored, target == QLatin1String("same") ? "new certificate" : "old certificate"));
             if (target == QLatin1String("read-only"))
                 QVERIFY(
                     QFile::setPermissions(stored, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
@@ -81,12 +91,65 @@ private slots:
         FtpService service;
         QSignalSpy installs(&service, &FtpService::setCertificate);
         QCOMPARE(service.loadCertificate(source, force), result);
-        QCOMPARE(content(stored), replaced                          ? QByteArray("new certificate")
-                                  : target == QLatin1String("none") ? QByteArray()
-                                                                    : QByteArray("old certificate"));
+        QCOMPARE(content(stored), replaced || target == QLatin1String("same") ? QByteArray("new certificate")
+                                  : target == QLatin1String("none")                 ? QByteArray()
+                                                                                    : QByteArray("old certificate"));
         QCOMPARE(installs.size(), installed ? 1 : 0);
-        if (installed)
+        if (installed) {
             QCOMPARE(installs.at(0).at(0).toString(), stored);
+            QCOMPARE(QFileInfo(stored).permissions(), StoreFileMode);
+        }
+        // Text that is no certificate is not kept among the learned roots.
+        QVERIFY(!QFile::exists(learnedRoots()));
+    }
+
+    void learnedRootInTheCarriedPlaceIsKept()
+    {
+        const QString source = QDir(sources.path()).filePath(QStringLiteral("root_ca.pem"));
+        QFile::remove(source);
+        QVERIFY(QFile::copy(certificates.caCertificate(), source));
+        QVERIFY(QDir().mkpath(storeFolder()));
+        const QString stored = storeFolder() + QStringLiteral("/root_ca.pem");
+        QVERIFY(QFile::copy(certificates.unrelatedCaCertificate(), stored));
+
+        FtpService service;
+        QSignalSpy carried(&service, &FtpService::setCertificate);
+        QSignalSpy learned(&service, &FtpService::setLearnedCertificates);
+        QVERIFY(service.loadCertificate(source, false));
+        QCOMPARE(content(stored), content(source));
+        QCOMPARE(QSslCertificate::fromPath(learnedRoots()),
+                 QSslCertificate::fromPath(certificates.unrelatedCaCertificate()));
+        QCOMPARE(carried.size(), 1);
+        QCOMPARE(learned.size(), 1);
+        QCOMPARE(learned.at(0).at(0).toString(), learnedRoots());
+
+        // The next start finds everything in place.
+        QVERIFY(!service.loadCertificate(source, false));
+        QCOMPARE(QSslCertificate::fromPath(learnedRoots()).size(), 1);
+    }
+
+    // Files that older versions opened to everyone are closed again at the next start.
+    void modesAreRepaired()
+    {
+        const QString source = QDir(sources.path()).filePath(QStringLiteral("root_ca.pem"));
+        QFile::remove(source);
+        QVERIFY(QFile::copy(certificates.caCertificate(), source));
+        QVERIFY(QDir().mkpath(storeFolder()));
+        const QDir store(storeFolder());
+        QVERIFY(QFile::copy(source, store.filePath(QStringLiteral("root_ca.pem"))));
+        QVERIFY(write(store.filePath(QStringLiteral("learned_roots.pem")),
+                      content(certificates.unrelatedCaCertificate())));
+        const auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
+                              QFile::ReadOther | QFile::WriteOther;
+        for (const QString& name : store.entryList(QDir::Files))
+            QVERIFY(QFile::setPermissions(store.filePath(name), everyone));
+        QVERIFY(QFile::setPermissions(storeFolder(), everyone | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+
+        FtpService service;
+        QVERIFY(!service.loadCertificate(source, false));
+        for (const QString& name : {QStringLiteral("root_ca.pem"), QStringLiteral("learned_roots.pem")})
+            QCOMPARE(QFileInfo(store.filePath(name)).permissions(), StoreFileMode);
+        QVERIFY(!(QFileInfo(storeFolder()).permissions() & (QFile::WriteGroup | QFile::WriteOther)));
     }
 
     void storeThatCannotBeMadeLoadsNothing()
@@ -105,6 +168,9 @@ private slots:
     }
 
 private:
+    static QString learnedRoots() { return storeFolder() + QStringLiteral("/learned_roots.pem"); }
+
+    TestCertificates certificates;
     QTemporaryDir sources;
 };
 

@@ -1,5 +1,6 @@
 #include "resultsfile.h"
 
+#include <QHashSeed>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -207,6 +208,18 @@ private slots:
         QCOMPARE(document.roots, 1);
     }
 
+    // Qt's DOM keeps attributes in a hash whose order follows the process's seed; the file does not.
+    void twoWritesAreByteIdentical() {
+        QHashSeed::setDeterministicGlobalSeed();
+        QVERIFY(sampleResults().writeXML("deterministic"));
+        QHashSeed::resetRandomGlobalSeed();
+        QVERIFY(sampleResults().writeXML("random"));
+        const QByteArray first = contentsOf(resultsfile::pathOf("deterministic"));
+        QCOMPARE(contentsOf(resultsfile::pathOf("random")), first);
+        QVERIFY(first.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<results>\n"));
+        QVERIFY(first.contains("\n    <testproject name=\"P-1 Sample\" prefix=\"P-1\"/>\n"));
+    }
+
     // A copy shares the original's DOM document.
     void copyThenOriginal() {
         TestResults original = sampleResults();
@@ -256,6 +269,10 @@ private slots:
         QTest::newRow("parent") << "..";
         QTest::newRow("parent path") << "../outside";
         QTest::newRow("dots inside") << "a..b";
+        // Cut short at the NUL, the name would write another file.
+        QTest::newRow("NUL") << QStringLiteral("report%1other").arg(QChar(0));
+        QTest::newRow("line feed") << "two\nlines";
+        QTest::newRow("escape") << "a\x1b[2Jb";
     }
 
     void refusedNames() {

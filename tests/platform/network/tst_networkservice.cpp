@@ -302,6 +302,70 @@ private slots:
         QVERIFY(!service->isCloudConnected());
     }
 
+    // The password (a POST sent again on 307 and 308) and the bearer token (every request) must
+    // not reach another host, even one the program would trust.
+    void redirectsToAnotherHostAreNotFollowed_data()
+    {
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<int>("status");
+        QTest::newRow("login 307") << "login" << 307;
+        QTest::newRow("login 308") << "login" << 308;
+        QTest::newRow("gateways 302") << "gateways" << 302;
+        QTest::newRow("gateways 307") << "gateways" << 307;
+    }
+    void redirectsToAnotherHostAreNotFollowed()
+    {
+        QFETCH(QString, endpoint);
+        QFETCH(int, status);
+        CloudServer other(QStringLiteral("127.0.0.2"));
+        QVERIFY2(other.start(), qPrintable(other.errorString()));
+        service->addCaCertificates(other.certificateAuthority());
+        const bool toGateways = endpoint == QLatin1String("gateways");
+        if (toGateways)
+            QVERIFY(logIn());
+        const QString path = toGateways ? QStringLiteral("gateways") : QStringLiteral("login");
+        const QJsonObject location{{"Location", QStringLiteral("https://%1/%2").arg(other.address(), path)}};
+        QVERIFY(server.script(endpoint, {{"status", status}, {"body", ""}, {"headers", location}}));
+
+        Outcome outcome(toGateways ? service->getGateways() : service->loginCloud(Username, Password));
+        QVERIFY(outcome.wait());
+        QCOMPARE(outcome.code(), QNetworkReply::InsecureRedirectError);
+        QCOMPARE(server.requestCount(endpoint), 1);
+        QCOMPARE(other.state().value(QLatin1String("requests")).toArray(), QJsonArray());
+    }
+
+    // Up to the limit an answer comes whole, announced with its length or not; beyond it the
+    // request fails without a body.
+    void answersLongerThanTheLimitFail_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("announced");
+        QTest::addColumn<bool>("accepted");
+        const int limit = int(BaseRequest::MaxAnswerSize);
+        QTest::newRow("limit, announced") << limit << true << true;
+        QTest::newRow("limit, unannounced") << limit << false << true;
+        QTest::newRow("limit + 1, announced") << limit + 1 << true << false;
+        QTest::newRow("limit + 1, unannounced") << limit + 1 << false << false;
+        QTest::newRow("8 MB, unannounced") << 8 * limit << false << false;
+    }
+    void answersLongerThanTheLimitFail()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, announced);
+        QFETCH(bool, accepted);
+        QVERIFY(logIn());
+        QVERIFY(server.script(QStringLiteral("gateways"), {{"size", size}, {"length", announced}, {"body", "[] "}}));
+        Outcome list(service->getGateways());
+        QVERIFY(list.wait());
+        if (accepted) {
+            QCOMPARE(list.code(), QNetworkReply::NoError);
+            QCOMPARE(list.text().size(), size);
+        } else {
+            QCOMPARE(list.code(), QNetworkReply::ProtocolFailure);
+            QCOMPARE(list.body(), QByteArray());
+        }
+    }
+
     void logoutEndsTheSessions()
     {
         QVERIFY(logInToGateway());
@@ -328,6 +392,13 @@ private slots:
                                    << "127.0.0.1:8443/app";
         QTest::newRow("empty") << "" << NetworkService::DefaultCloudAddress;
         QTest::newRow("blank") << "   " << NetworkService::DefaultCloudAddress;
+        QTest::newRow("https") << "https://cloud.example.org/app/"
+                               << "cloud.example.org/app";
+        QTest::newRow("HTTPS, blanks") << " HTTPS://cloud.example.org/app"
+                                       << "cloud.example.org/app";
+        QTest::newRow("https with port") << "https://127.0.0.1:8443/app"
+                                         << "127.0.0.1:8443/app";
+        QTest::newRow("https alone") << "https://" << NetworkService::DefaultCloudAddress;
     }
     void cloudAddressIsCleaned()
     {
@@ -341,6 +412,27 @@ private slots:
         QCOMPARE(changed.count(), 1);
         fresh.setCloudAddress(typed);
         QCOMPARE(changed.count(), 1);
+        QVERIFY(NetworkService::acceptsCloudAddress(typed));
+    }
+
+    void otherSchemesAreRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("http") << "http://cloud.example.org/app";
+        QTest::newRow("ftp") << "ftp://cloud.example.org/app";
+        QTest::newRow("wss, blanks") << "  wss://cloud.example.org/app";
+        QTest::newRow("https twice") << "https://https://cloud.example.org/app";
+    }
+    void otherSchemesAreRefused()
+    {
+        QFETCH(QString, typed);
+        NetworkService fresh;
+        fresh.setCloudAddress(QStringLiteral("other.example.org/app"));
+        QSignalSpy changed(&fresh, &NetworkService::cloudAddressChanged);
+        QVERIFY(!NetworkService::acceptsCloudAddress(typed));
+        fresh.setCloudAddress(typed);
+        QCOMPARE(fresh.cloudAddress(), QStringLiteral("other.example.org/app"));
+        QCOMPARE(changed.count(), 0);
     }
 
 private:

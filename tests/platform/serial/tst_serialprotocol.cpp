@@ -1,5 +1,6 @@
 #include "devicesimprocess.h"
 #include "projectfixture.h"
+#include "socketline.h"
 
 #include <devices/deviceservice.h>
 #include <devices/eepromconfiguration.h>
@@ -8,13 +9,11 @@
 #include <devicesim/simulateddevice.h>
 #include <serial/serialprotocol.h>
 
-#include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryFile>
 #include <QTest>
 
 #include <memory>
-#include <sys/socket.h>
 
 using serial::SerialProtocol;
 
@@ -66,20 +65,6 @@ QByteArray languageImage(const devices::Device& device, const QByteArray& file)
     image[image.size() - 1] = char(0x5A);
     return image + file;
 }
-
-// Two ends of one byte stream, as a serial cable is.
-struct SocketLine {
-    SocketLine()
-    {
-        int fds[2];
-        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, fds) == 0) {
-            program.setSocketDescriptor(fds[0]);
-            device.setSocketDescriptor(fds[1]);
-        }
-    }
-    QLocalSocket program;
-    QLocalSocket device;
-};
 
 } // namespace
 

@@ -71,9 +71,11 @@ private:
                                QTranslator** defaultCandidate);
     void install(QTranslator* translator);
     void useLocale(const QString& code);
+    void useQtTranslation();
 
     QList<Language> m_languages;
     QTranslator* m_installedTranslator = nullptr;
+    QTranslator m_qtTranslator;
     int m_currentLanguage = 0;
     QString m_localeCode;
     QLocale m_locale;

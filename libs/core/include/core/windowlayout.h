@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QSize>
 #include <QQuickWindow>
+#include <QWidget>
 #include <QWindow>
 #include <QtQml/qqmlregistration.h>
 
@@ -43,12 +44,19 @@ public:
     // The container keeps this much of the window height for the native menu and frame.
     static constexpr int ReservedHeight = 139;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     WindowLayout() = default;
     void activate();
+    void keepKeysInView(QWindow* focusWindow);
 
     QPointer<CustomQMainWindow> m_mainWindow;
     QPointer<QWindow> m_applicationWindow;
+    // The widget holding the QML window; the menu bar gives the keys back to it.
+    QPointer<QWidget> m_container;
+    bool m_focusingQuietly = false;
 };
 
 } // namespace core

@@ -22,6 +22,8 @@ struct FtpJob {
     bool started = false;
     // Without TLS the transfer fails instead of going on in plain text.
     bool requireTls = false;
+    // Bytes the transfer may bring; -1: any number.
+    qint64 maximumSize = -1;
 };
 
 } // namespace encrypter

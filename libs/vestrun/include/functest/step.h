@@ -2,13 +2,15 @@
 
 #include <QString>
 
+#include "functest/vestrun_export.h"
+
 namespace functest {
 
 class StepBuilder;
 
 // One step of a functional test: its number, its outcome and the tester's notes. Made through
 // Step::create (include functest/stepbuilder.h).
-class Step {
+class VESTRUN_EXPORT Step {
 public:
     // Fixed to int, so a value from elsewhere outside the three is still a value ("unknown").
     enum Result : int { Passed = 0, Failed = 1, Blocked = 2 };

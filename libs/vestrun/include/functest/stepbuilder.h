@@ -2,10 +2,12 @@
 
 #include "functest/step.h"
 
+#include "functest/vestrun_export.h"
+
 namespace functest {
 
 // Builds a Step with chainable setters: Step::create("1").stepInfo().result(Step::Passed).
-class StepBuilder {
+class VESTRUN_EXPORT StepBuilder {
 public:
     explicit StepBuilder(const QString& number);
 

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include "functest/vestrun_export.h"
+
 namespace functest {
 
 class TestCaseBuilder;
@@ -13,7 +15,7 @@ class TestCaseBuilder;
 // One test case: its external identifier, the caller's result text, notes, tester, bug id,
 // when it ran and its steps in order. Made through TestCase::create (include
 // functest/testcasebuilder.h).
-class TestCase {
+class VESTRUN_EXPORT TestCase {
 public:
     static TestCaseBuilder create(const QString& id);
 

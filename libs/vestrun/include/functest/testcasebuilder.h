@@ -2,10 +2,12 @@
 
 #include "functest/testcase.h"
 
+#include "functest/vestrun_export.h"
+
 namespace functest {
 
 // Builds a TestCase with chainable setters: TestCase::create("id").testcase().tester("...").
-class TestCaseBuilder {
+class VESTRUN_EXPORT TestCaseBuilder {
 public:
     explicit TestCaseBuilder(const QString& id);
 

@@ -2,10 +2,12 @@
 
 #include "functest/testresults.h"
 
+#include "functest/vestrun_export.h"
+
 namespace functest {
 
 // Builds TestResults with chainable setters: TestResults::create("name").test().plan("...").
-class TestResultsBuilder {
+class VESTRUN_EXPORT TestResultsBuilder {
 public:
     explicit TestResultsBuilder(const QString& projectName);
 

@@ -2,9 +2,11 @@
 
 #include <QLoggingCategory>
 
+#include "functest/vestrun_export.h"
+
 namespace functest {
 
 // The library's category "orvi.func.test", made on first use.
-Q_DECLARE_LOGGING_CATEGORY(vestrunLog)
+VESTRUN_EXPORT const QLoggingCategory& vestrunLog();
 
 } // namespace functest

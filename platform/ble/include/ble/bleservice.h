@@ -74,6 +74,9 @@ public:
     // The device once it is ready for requests; null otherwise. The service keeps its own copy,
     // valid until the link ends.
     Q_INVOKABLE ble::BLEDevice* connectedDevice() const;
+    // Whether devices can be reached over Bluetooth LE: an adapter is there (switched on or not),
+    // or the demonstration mode simulates the devices.
+    Q_INVOKABLE bool hasBluetooth() const;
     // Takes effect at once: an open link counts its idle time from now.
     void setInactivityTimeout(int milliseconds);
     int inactivityTimeout() const { return m_inactivity.interval(); }

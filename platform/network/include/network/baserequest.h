@@ -17,13 +17,17 @@ namespace network {
 // finished() carries the answer body as text (a string value). error() carries the failure and
 // the answer body, if any: the HTTP failures as Qt Network reports them, the request's own
 // time-out as QNetworkReply::TimeoutError, and an answer that cannot be used as
-// QNetworkReply::ProtocolFailure.
+// QNetworkReply::ProtocolFailure. An answer longer than MaxAnswerSize is cut off as it arrives
+// and fails as QNetworkReply::ProtocolFailure without a body.
 class BaseRequest : public QObject {
     Q_OBJECT
 
 public:
     // Takes in a successful answer; false when the answer is unusable.
     using AnswerReader = std::function<bool(const QByteArray& body)>;
+
+    // The cloud's answers are small JSON texts; a longer one would only cost memory and time.
+    static constexpr qint64 MaxAnswerSize = 1024 * 1024;
 
     explicit BaseRequest(QObject* parent);
     ~BaseRequest() override;
@@ -41,6 +45,8 @@ signals:
 
 private:
     void onReplyFinished();
+    // Cuts off an answer that announces or brings more than MaxAnswerSize.
+    void checkAnswerSize();
     void onTimeout();
     void fail(QNetworkReply::NetworkError code, const QByteArray& body);
     // Stops following the reply; true when the request had not ended yet.

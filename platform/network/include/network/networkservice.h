@@ -26,6 +26,8 @@ namespace network {
 // The cloud account: login, the account's gateways, the login to one gateway and the upload of
 // a project file through it (docs/cloud-protocol.md). Requests go to "https://" + cloudAddress;
 // the peer is always verified against the system's certificate authorities and those added.
+// Redirects are followed only within the cloud's own origin: the password and the session
+// tokens never go to another host.
 //
 // Every call returns its request at once; the result arrives later through the request (and,
 // for the two logins, through cloudConnected() and gatewayConnectionResult()). A call that
@@ -49,8 +51,11 @@ public:
     ~NetworkService() override;
 
     QString cloudAddress() const { return m_cloudAddress; }
-    // Blanks and trailing slashes are dropped; an empty address means the default one.
+    // Blanks, a leading "https://" and trailing slashes are dropped; an empty address means the
+    // default one. An address with another scheme is refused: the address stays as it was.
     void setCloudAddress(const QString& address);
+    // Whether setCloudAddress takes the address: it names no scheme, or "https".
+    Q_INVOKABLE static bool acceptsCloudAddress(const QString& address);
 
     // Certificate authorities trusted beside the system's, for a cloud of one's own.
     void addCaCertificates(const QList<QSslCertificate>& certificates);
@@ -81,6 +86,8 @@ signals:
     void gatewayConnectionResult(QNetworkReply::NetworkError result);
 
 private:
+    // The address as it is kept; none when it names another scheme than "https".
+    static std::optional<QString> cleanedCloudAddress(const QString& address);
     QUrl urlOf(const QString& endpoint) const;
     QNetworkRequest requestTo(const QString& endpoint) const;
     BaseRequest* post(const QString& endpoint, const QJsonObject& body, BaseRequest::AnswerReader reader);

@@ -35,7 +35,7 @@ public:
     QList<Project> projets() const { return m_projects; }
     ProjectListModel* model() { return &m_model; }
 
-    // Writes the project (and any other pending change) and shows its name in the list.
+    // Writes the project's changes (only its own) and shows its name in the list.
     bool updateProject(qint64 id);
 
     // The project as a project file record, with its location data; its name goes to name when
@@ -51,6 +51,10 @@ public:
     bool removeProject(const Project& project);
     // The projects that a save compares with the database.
     QList<Project> loadedProjects() const { return m_projects; }
+    // Whether any of them has changes that a save would write.
+    bool hasChanges() const;
+    // Drops the changes of every project that has some (StorageService::discard()).
+    void discardChanges();
 
 private:
     QString unusedName(const QString& name) const;

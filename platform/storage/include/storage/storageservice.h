@@ -1,9 +1,11 @@
 #pragma once
 
 #include "storage/abstractstorageservice.h"
+#include "storage/project.h"
 
 #include <utils/singleton.h>
 
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -14,12 +16,14 @@ namespace storage {
 // unsaved-changes flag.
 //
 // Every real change of a record marks the storage unsaved (touch(); the flag is `dirty`). The
-// changes stay in memory until a save writes every changed project in one transaction: save(),
-// ProjectService::updateProject(), Project::store(), the end of the service, and any saved()
-// that the program emits while changes are pending (the program emits it when the project list or
-// the current project changed, and when the open project counts as saved). A successful save
-// clears the flag and emits saved(); a failed one keeps the flag, writes nothing, emits
-// saveFailed() and returns false, so that the previous state stays readable.
+// changes stay in memory until a save writes them, each save in one transaction. save() writes
+// every changed project: so do the end of the service and any saved() that the program emits while
+// changes are pending (the program emits it when the project list or the current project changed,
+// and when the open project counts as saved). saveProject() writes one project's changes only
+// (ProjectService::updateProject() and Project::store() go through it): another project's pending
+// changes stay pending, and the flag stays set while any are left. discard() drops every pending
+// change instead. A successful save emits saved(); a failed one keeps the flag, writes nothing,
+// emits saveFailed() and returns false, so that the previous state stays readable.
 class StorageService : public AbstractStorageService, public utils::Singleton<StorageService> {
     Q_OBJECT
     Q_PROPERTY(bool dirty READ isDirty NOTIFY dirtyChanged)
@@ -43,6 +47,11 @@ public:
     QString errorString() const { return m_error; }
 
     Q_INVOKABLE bool save();
+    bool saveProject(const Project& project);
+    // Every loaded project goes back to what it last read from or wrote to the database, in the
+    // same records (every handle on them sees it); records that joined it since leave it. The
+    // flag clears.
+    void discard();
     // Removes every stored connection code; the number removed, -1 on failure.
     Q_INVOKABLE int clearConnectionCodes();
 
@@ -58,7 +67,9 @@ signals:
 
 private:
     void onSaved();
-    bool write();
+    bool writeAll();
+    bool write(const QList<Project>& projects);
+    void emitSaved();
     void setDirty(bool dirty);
     void setBusy(bool busy);
     void setError(const QString& error);

@@ -29,6 +29,11 @@ Item {
     signal write(int role, var value)
     signal select(var mouse)
 
+    // A time of the row: the undo and redo keys in it work on the table's history.
+    component CellTimePicker: TableTimePicker {
+        history: row.table.undoModel
+    }
+
     width: ListView.view ? ListView.view.width : implicitWidth
     height: DateTableMetrics.rowHeight
 
@@ -85,7 +90,7 @@ Item {
             currentDate: row.dayOf(dateCell.dayValue)
             onDateHasChanged: date => row.write(dateCell.isEnd ? DateRangeListModel.EndDateRole : DateRangeListModel.StartDateRole, date)
         }
-        TableTimePicker {
+        CellTimePicker {
             objectName: (dateCell.isEnd ? "endTime_" : "startTime_") + row.index
             width: DateTableMetrics.timeWidth
             anchors.verticalCenter: dateCell.verticalCenter
@@ -108,7 +113,7 @@ Item {
             onActivated: index => row.write(offsetCell.isEnd ? DateRangeListModel.EndDayRole : DateRangeListModel.StartDayRole,
                                             index - row.offsetBase)
         }
-        TableTimePicker {
+        CellTimePicker {
             objectName: (offsetCell.isEnd ? "endTime_" : "startTime_") + row.index
             width: DateTableMetrics.timeWidth
             anchors.verticalCenter: offsetCell.verticalCenter
@@ -192,7 +197,7 @@ Item {
                     currentIndex: row.model.weekRuleMonth
                     onActivated: index => row.write(DateRangeListModel.WeekRuleMonthRole, index)
                 }
-                TableTimePicker {
+                CellTimePicker {
                     objectName: "startTime_" + row.index
                     width: DateTableMetrics.timeWidth
                     time: row.model.startTime

@@ -7,20 +7,17 @@ Column {
     id: header
 
     required property var table
+    readonly property var titleTexts: [bindTr("DateRangeTable", "Nr."), bindTr("DateRangeTable", "Typ"),
+                                       bindTr("DateRangeTable", "Start"), bindTr("DateRangeTable", "Ende"),
+                                       bindTr("DateRangeTable", "Dauer"), bindTr("DateRangeTable", "Wiederholung"),
+                                       bindTr("DateRangeTable", "Hinweis / Fehler")]
+    readonly property var titleWidths: [table.columns.number, table.columns.type, table.columns.start,
+                                        table.columns.end, table.columns.duration, table.columns.repeat,
+                                        table.columns.error]
+    // The column shown only with extended date ranges.
+    readonly property int repeatColumn: 5
 
     signal rightClicked
-
-    function title(column) {
-        switch (column) {
-        case "number": return bindTr("DateRangeTable", "Nr.")
-        case "type": return bindTr("DateRangeTable", "Typ")
-        case "start": return bindTr("DateRangeTable", "Start")
-        case "end": return bindTr("DateRangeTable", "Ende")
-        case "duration": return bindTr("DateRangeTable", "Dauer")
-        case "repeat": return bindTr("DateRangeTable", "Wiederholung")
-        default: return bindTr("DateRangeTable", "Hinweis / Fehler")
-        }
-    }
 
     MouseArea {
         width: header.width
@@ -36,17 +33,17 @@ Column {
                 width: parent.width
                 height: DateTableMetrics.headerTitleHeight
                 spacing: 0
-                // The columns stay the same items whatever the table shows: a title made anew
-                // while the row lays itself out would leave the row with a deleted item.
+                // The titles stay while the table follows another program: a layout must not
+                // lose items it is placing.
                 Repeater {
-                    model: ["number", "type", "start", "end", "duration", "repeat", "error"]
+                    model: header.titleTexts.length
                     TableCenteredText {
-                        required property string modelData
-                        visible: modelData !== "repeat" || header.table.hasExtendedDateRanges
-                        Layout.preferredWidth: header.table.columns[modelData]
+                        required property int index
+                        visible: index !== header.repeatColumn || header.table.hasExtendedDateRanges
+                        Layout.preferredWidth: header.titleWidths[index]
                         Layout.fillHeight: true
                         font.styleName: Fonts.bold
-                        text: header.title(modelData)
+                        text: header.titleTexts[index]
                     }
                 }
                 Item { Layout.fillWidth: true }
@@ -78,10 +75,10 @@ Column {
                 }
                 Item { Layout.preferredWidth: header.table.columns.type }
                 Repeater {
-                    model: ["start", "end"]
+                    model: [header.table.columns.start, header.table.columns.end]
                     Row {
-                        required property string modelData
-                        Layout.preferredWidth: header.table.columns[modelData]
+                        required property int modelData
+                        Layout.preferredWidth: modelData
                         TableCenteredText {
                             width: DateTableMetrics.dateWidth + Metrics.halfMargin
                             font.pixelSize: Metrics.fontSize.small

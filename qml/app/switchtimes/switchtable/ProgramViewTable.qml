@@ -126,6 +126,9 @@ Item {
             onRightClicked: root.openContextMenu()
         }
     }
+    FocusFollower {
+        flickable: list
+    }
 
     TableContextMenu {
         id: contextMenu

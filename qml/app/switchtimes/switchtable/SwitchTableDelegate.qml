@@ -56,6 +56,11 @@ Item {
     signal pauseTimeChanged(date value)
     signal select(var mouse)
 
+    // A time of the row: the undo and redo keys in it work on the table's history.
+    component CellTimePicker: TableTimePicker {
+        history: row.table.undoModel
+    }
+
     width: ListView.view ? ListView.view.width : implicitWidth
     // Cycle and fixed rows stack their start and end times.
     height: isCycle || isFixed ? SwitchTableMetrics.rowHeight * 1.6 : SwitchTableMetrics.rowHeight
@@ -150,7 +155,7 @@ Item {
             Column {
                 anchors.centerIn: parent
                 spacing: 2
-                TableTimePicker {
+                CellTimePicker {
                     objectName: "startTime_" + row.index
                     width: row.table.columns.time - 2 * Metrics.halfMargin
                     height: row.isCycle || row.isFixed ? 30 : 40
@@ -158,7 +163,7 @@ Item {
                     time: row.model.startTime
                     onTimeHasChanged: value => row.startTimeChanged(value)
                 }
-                TableTimePicker {
+                CellTimePicker {
                     objectName: "endTime_" + row.index
                     visible: row.isCycle || row.isFixed
                     enabled: !row.endless
@@ -191,7 +196,7 @@ Item {
             Layout.preferredWidth: row.table.columns.pulse
             Layout.fillHeight: true
             TableCellBorder { cellEnabled: row.rowType === 1 }
-            TableTimePicker {
+            CellTimePicker {
                 objectName: "impulse_" + row.index
                 anchors.centerIn: parent
                 width: parent.width - 2 * Metrics.halfMargin
@@ -209,7 +214,7 @@ Item {
             Row {
                 anchors.centerIn: parent
                 spacing: Metrics.halfMargin
-                TableTimePicker {
+                CellTimePicker {
                     objectName: "cyclePulse_" + row.index
                     width: row.table.columns.cycle / 2 - Metrics.halfMargin
                     enabled: row.isCycle
@@ -218,7 +223,7 @@ Item {
                     time: row.model.pulsTime
                     onTimeHasChanged: value => row.pulseTimeChanged(value)
                 }
-                TableTimePicker {
+                CellTimePicker {
                     objectName: "cyclePause_" + row.index
                     width: row.table.columns.cycle / 2 - Metrics.halfMargin
                     enabled: row.isCycle

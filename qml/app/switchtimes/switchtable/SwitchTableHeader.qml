@@ -7,21 +7,18 @@ Column {
     id: header
 
     required property var table
+    readonly property var titleTexts: [bindTr("SwitchTimeTable", "Nr."), bindTr("SwitchTimeTable", "Typ"),
+                                       bindTr("SwitchTimeTable", "Status"),
+                                       table.fixedLayout ? bindTr("SwitchTimeTable", "Start") : bindTr("SwitchTimeTable", "Zeit"),
+                                       table.fixedLayout ? bindTr("SwitchTimeTable", "Ende") : bindTr("SwitchTimeTable", "Wochentag"),
+                                       bindTr("SwitchTimeTable", "Impuls"), bindTr("SwitchTimeTable", "Zyklus"),
+                                       bindTr("SwitchTimeTable", "Hinweis / Fehler")]
+    readonly property var titleWidths: [table.columns.number, table.columns.type, table.columns.state,
+                                        table.columns.time, table.columns.weekday, table.columns.pulse,
+                                        table.columns.cycle, table.columns.error]
+    readonly property var titleShown: [true, true, true, true, true, table.hasImpuls, table.hasZyclus, true]
 
     signal rightClicked
-
-    function title(column) {
-        switch (column) {
-        case "number": return bindTr("SwitchTimeTable", "Nr.")
-        case "type": return bindTr("SwitchTimeTable", "Typ")
-        case "state": return bindTr("SwitchTimeTable", "Status")
-        case "time": return table.fixedLayout ? bindTr("SwitchTimeTable", "Start") : bindTr("SwitchTimeTable", "Zeit")
-        case "weekday": return table.fixedLayout ? bindTr("SwitchTimeTable", "Ende") : bindTr("SwitchTimeTable", "Wochentag")
-        case "pulse": return bindTr("SwitchTimeTable", "Impuls")
-        case "cycle": return bindTr("SwitchTimeTable", "Zyklus")
-        default: return bindTr("SwitchTimeTable", "Hinweis / Fehler")
-        }
-    }
 
     MouseArea {
         width: header.width
@@ -37,18 +34,17 @@ Column {
                 width: parent.width
                 height: SwitchTableMetrics.headerTitleHeight
                 spacing: 0
-                // The columns stay the same items whatever the table shows: a title made anew
-                // while the row lays itself out would leave the row with a deleted item.
+                // The titles stay while the table follows another program: a layout must not
+                // lose items it is placing.
                 Repeater {
-                    model: ["number", "type", "state", "time", "weekday", "pulse", "cycle", "error"]
+                    model: header.titleTexts.length
                     TableCenteredText {
-                        required property string modelData
-                        visible: (modelData !== "pulse" || header.table.hasImpuls)
-                                 && (modelData !== "cycle" || header.table.hasZyclus)
-                        Layout.preferredWidth: header.table.columns[modelData]
+                        required property int index
+                        visible: header.titleShown[index]
+                        Layout.preferredWidth: header.titleWidths[index]
                         Layout.fillHeight: true
                         font.styleName: Fonts.bold
-                        text: header.title(modelData)
+                        text: header.titleTexts[index]
                     }
                 }
                 Item { Layout.fillWidth: true }

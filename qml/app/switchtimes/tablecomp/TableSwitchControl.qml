@@ -1,8 +1,9 @@
 import QtQuick
 import Tarvino
 
-// A rounded on/off switch labelled "EIN" or "AUS".
-Item {
+// A rounded on/off switch labelled "EIN" or "AUS"; a click or the keyboard's click asks for
+// the other state.
+ItemButton {
     id: control
 
     property bool checked: false
@@ -14,7 +15,9 @@ Item {
     // Wider where the language's word does not fit.
     implicitWidth: Math.max(SwitchTableMetrics.switchWidth, label.implicitWidth + 2 * Metrics.padding)
     implicitHeight: SwitchTableMetrics.switchHeight
+    focusFrame.radius: height / 2
     Component.onCompleted: ready = true
+    onClicked: toggled(!checked)
 
     Rectangle {
         anchors.fill: parent
@@ -35,6 +38,6 @@ Item {
     MouseArea {
         anchors.fill: parent
         cursorShape: Qt.PointingHandCursor
-        onClicked: control.toggled(!control.checked)
+        onClicked: control.clicked()
     }
 }
