@@ -117,15 +117,18 @@ Journey::Journey()
 
 Journey::~Journey() = default;
 
-bool Journey::start()
+bool Journey::open()
 {
     m_window = m_harness->loadMain();
     if (!m_window)
         return false;
     m_stack = m_window->findChild<QQuickItem*>(QStringLiteral("viewStack"));
-    if (!m_stack || !ViewHarness::waitFor([this] { return view() != nullptr; }))
-        return false;
-    return waitForPopup(QStringLiteral("termsPopup")) && click(QStringLiteral("acceptTermsBox")) && click(QStringLiteral("acceptTermsButton"))
+    return m_stack && ViewHarness::waitFor([this] { return view() != nullptr; });
+}
+
+bool Journey::start()
+{
+    return open() && waitForPopup(QStringLiteral("termsPopup")) && click(QStringLiteral("acceptTermsBox")) && click(QStringLiteral("acceptTermsButton"))
            && popupsClosed(QStringLiteral("termsPopup"));
 }
 

@@ -39,6 +39,9 @@ public:
 
     // Opens the main window and accepts the terms as the user does.
     bool start();
+    // Opens the main window only: the terms wait for the user.
+    bool open();
+    QQuickWindow* window() const { return m_window; }
 
     // Makes a project through the new-project form (from the project view by "Neues Projekt"):
     // the device type and channel buttons, the model's tile, the name; the project view opens.

@@ -1,5 +1,8 @@
 #include <QApplication>
+#include <QColor>
 #include <QDir>
+#include <QFileInfo>
+#include <QQuickItem>
 #include <QTest>
 #include <memory>
 
@@ -160,6 +163,40 @@ private slots:
         QCOMPARE(typeOf(14), QStringLiteral("type 3"));
         QCOMPARE(typeOf(15), QStringLiteral("type 0"));
         QCOMPARE(typeOf(16), QStringLiteral("type 2"));
+    }
+
+    // 17. A Rix2 model's memory filled beyond its places by a holiday set applied again and
+    // again: the memory line turns red, and saving warns first, then saves what was made.
+    void overFullProject()
+    {
+        QVERIFY(user->createProject(QStringLiteral("TARVINO hebdo"), 1, QStringLiteral("Tarvino Rix2 Weekly 1"),
+                                    QStringLiteral("Voll")));
+        QVERIFY(user->chooseProgram(QStringLiteral("Sonderprogramm 1")));
+        // Thirteen holidays a time, seven times.
+        for (int time = 0; time < 7; ++time) {
+            QVERIFY(user->click(QStringLiteral("Feiertagsset übernehmen")));
+            QVERIFY(user->waitForDialog());
+            QVERIFY(user->choose(QStringLiteral("holidaySetChooser"), QStringLiteral("Deutschland - Bayern")));
+            QVERIFY(user->click(QStringLiteral("applyOk")));
+            QVERIFY(ViewHarness::waitFor([this] { return user->dialogCount() == 0; }));
+        }
+
+        const QString memory = user->text(QStringLiteral("memoryLine")).section(QStringLiteral(": "), 1);
+        const int used = memory.section(u'/', 0, 0).toInt();
+        QVERIFY2(used > 84 && memory.endsWith(QStringLiteral("/84")), qPrintable(memory));
+        QCOMPARE(user->find(QStringLiteral("memoryLine"))->property("color").value<QColor>(), QColor(QStringLiteral("#E20014")));
+
+        const QString file = QDir::home().filePath(QStringLiteral("Voll.ot2"));
+        user->answerFileDialog(file);
+        QVERIFY(user->click(QStringLiteral("saveProjectButton")));
+        QVERIFY(user->waitForPopup(QStringLiteral("tooManySwitchTimesPopup")));
+        QCOMPARE(user->text(QStringLiteral("popupText")),
+                 QStringLiteral("Ihr Projekt überschreitet die Speicherplätze des Zielgeräts (%1 / 84)").arg(used));
+        QCOMPARE(user->dialogsAnswered(), 0);
+        QVERIFY(user->click(QStringLiteral("okButton")));
+        QVERIFY(ViewHarness::waitFor([this] { return user->dialogsAnswered() == 1; }));
+        QVERIFY(QFileInfo::exists(file));
+        QCOMPARE(ProjectStore().dateRanges(QStringLiteral("Voll"), 0, 1).size(), used);
     }
 };
 

@@ -131,6 +131,41 @@ private slots:
         QCOMPARE(third.value(QStringLiteral("operatingHours")).toInt(), 1500);
         QCOMPARE(channelSetting(settings, 0).value(QStringLiteral("operatingHours")).toInt(), 0);
     }
+
+    // 8. Sort and optimise from the tool bar: the switch times in the order of their times, and
+    // the two that differ in their day joined into one.
+    void sortAndOptimise()
+    {
+        QVERIFY(user->createProject(QStringLiteral("TARVINO hebdo"), 2, QStringLiteral("Tarvino Rix3 Weekly 2"),
+                                    QStringLiteral("Ordnung")));
+        QVERIFY(user->drawInGrid(QStringLiteral("Ein"), 0, 18 * 60, 0, 18 * 60));
+        QVERIFY(user->drawInGrid(QStringLiteral("Ein"), 1, 18 * 60, 1, 18 * 60));
+        QVERIFY(user->drawInGrid(QStringLiteral("Aus"), 0, 6 * 60, 4, 6 * 60));
+        QCOMPARE(user->text(QStringLiteral("startTime_0")), QStringLiteral("18:00"));
+
+        QVERIFY(user->click(QStringLiteral("sortButton")));
+        QVERIFY(user->waitForDialog());
+        QVERIFY(user->choose(QStringLiteral("firstSortTarget"), QStringLiteral("Uhrzeit")));
+        QVERIFY(user->choose(QStringLiteral("firstSortOrder"), QStringLiteral("aufsteigend")));
+        QVERIFY(user->click(QStringLiteral("okButton")));
+        QVERIFY(ViewHarness::waitFor([this] { return user->dialogCount() == 0; }));
+        QCOMPARE(user->text(QStringLiteral("startTime_0")), QStringLiteral("06:00"));
+
+        QVERIFY(user->click(QStringLiteral("optimizeButton")));
+        QVERIFY(user->waitForPopup(QStringLiteral("confirmPopup")));
+        QCOMPARE(user->text(QStringLiteral("popupText")), QStringLiteral("Wollen Sie das Schaltprogramm wirklich optimieren?"));
+        QVERIFY(user->click(QStringLiteral("acceptButton")));
+        QVERIFY(user->popupsClosed());
+        QVERIFY(user->text(QStringLiteral("memoryLine")).endsWith(QStringLiteral(": 2/800")));
+
+        QVERIFY(!saved(QStringLiteral("Ordnung")).isEmpty());
+        QCOMPARE(ProjectStore().switchTimes(QStringLiteral("Ordnung")),
+                 QStringList({"Mo Di 18:00 on", "Mo Di Mi Do Fr 06:00 off"}));
+        // Opened again, in the order they were sorted into.
+        QVERIFY(user->openStored(QStringLiteral("Ordnung")));
+        QCOMPARE(user->text(QStringLiteral("startTime_0")), QStringLiteral("06:00"));
+        QCOMPARE(user->text(QStringLiteral("startTime_1")), QStringLiteral("18:00"));
+    }
 };
 
 int main(int argc, char* argv[])

@@ -42,16 +42,7 @@ QQuickItem* ViewFixture::focusedItem()
 
 void ViewFixture::press(Qt::Key key, Qt::KeyboardModifiers modifiers) const
 {
-    if (QWidget* popup = QApplication::activePopupWidget()) {
-        QTest::keyClick(popup, key, modifiers);
-        return;
-    }
-    // A widget holds the keys only while its own window has the focus, not the view inside it.
-    QWidget* focused = QApplication::focusWidget();
-    if (focused && focused->window()->windowHandle() == QGuiApplication::focusWindow())
-        QTest::keyClick(focused, key, modifiers);
-    else
-        harness->key(key, modifiers);
+    harness->key(key, modifiers);
 }
 
 QQuickItem* ViewFixture::item(const QString& name) const

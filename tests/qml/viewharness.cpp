@@ -491,7 +491,15 @@ bool ViewHarness::typeText(QQuickItem* item, const QString& text) const
 
 void ViewHarness::key(Qt::Key key, Qt::KeyboardModifiers modifiers) const
 {
-    if (QQuickWindow* window = focusWindow())
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        QTest::keyClick(popup, key, modifiers);
+        return;
+    }
+    // A widget holds the keys only while its own window has the focus, not the view inside it.
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && focused->window()->windowHandle() == QGuiApplication::focusWindow())
+        QTest::keyClick(focused, key, modifiers);
+    else if (QQuickWindow* window = focusWindow())
         QTest::keyClick(window, key, modifiers);
 }
 

@@ -103,6 +103,7 @@ public:
 
     // Gives the item the keyboard focus and types into its window.
     bool typeText(QQuickItem* item, const QString& text) const;
+    // A key where the focus is: the open menu, the focused widget, or the focused view window.
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
 
     // The item's "text" property.
