@@ -1,6 +1,8 @@
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QPrintPreviewWidget>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQuickItem>
@@ -113,7 +115,7 @@ private slots:
         QCOMPARE(user->text(QStringLiteral("ownTableNameText")), QStringLiteral("EIGEN"));
     }
 
-    // 6. The yearly astro table exported as a CSV file.
+    // 6. The yearly astro table exported as a CSV file and printed.
     void yearlyTableExported()
     {
         QVERIFY(user->click(QStringLiteral("Astrozeiten anzeigen")));
@@ -127,6 +129,22 @@ private slots:
         const QStringList lines = QString::fromUtf8(csv.readAll()).split(u'\n');
         QVERIFY(lines.contains(QStringLiteral("Stadt,Munich,")));
         QVERIFY(lines.contains(QStringLiteral("Offset,15 min,-20 min,")));
+
+        // Printed: the preview shows the table's pages first.
+        int pages = 0;
+        QString title;
+        user->answerDialog([&](QDialog* dialog) {
+            auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+            title = dialog->windowTitle();
+            if (preview && ViewHarness::waitFor([preview] { return preview->pageCount() > 0; }))
+                pages = preview->pageCount();
+            dialog->reject();
+        });
+        QVERIFY(user->click(QStringLiteral("printButton")));
+        QCOMPARE(user->text(QStringLiteral("printButton")), QStringLiteral("Drucken"));
+        QVERIFY(ViewHarness::waitFor([this] { return user->dialogsAnswered() == 1; }));
+        QCOMPARE(title, QStringLiteral("Druckvorschau"));
+        QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
         QVERIFY(user->closeDialog());
     }
 
