@@ -144,6 +144,19 @@ private slots:
         QCOMPARE(user->text(QStringLiteral("tab_0")), QStringLiteral("Programm"));
         QVERIFY(middle(user->find(QStringLiteral("weekDayLabel_0"))).x() < middle(grid).x());
     }
+
+    // The software information from the Help menu; five presses on its banner show the
+    // build's facts.
+    void softwareInformation()
+    {
+        QVERIFY(user->menu(menuText("&Software-Infos")));
+        QVERIFY(user->waitForDialog());
+        QVERIFY(user->text(QStringLiteral("versionTitle")).startsWith(QStringLiteral("Version ")));
+        QVERIFY(!user->shows(QStringLiteral("debugQtVersion")));
+        QVERIFY(user->pressRepeatedly(QStringLiteral("softwareInfoBanner"), 5));
+        QVERIFY(user->text(QStringLiteral("debugQtVersion")).endsWith(QStringLiteral(" (Runtime)")));
+        QVERIFY(user->closeDialog());
+    }
 };
 
 int main(int argc, char* argv[])
