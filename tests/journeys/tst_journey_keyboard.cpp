@@ -11,7 +11,6 @@
 
 #include <core/customqmainwindow.h>
 #include <core/windowlayout.h>
-#include <devices/deviceservice.h>
 
 #include "journey.h"
 #include "maincontroller.h"
@@ -31,8 +30,7 @@ private:
 
     static QString focusedName()
     {
-        auto* window = qobject_cast<QQuickWindow*>(QGuiApplication::focusWindow());
-        const QQuickItem* focused = window ? window->activeFocusItem() : nullptr;
+        const QQuickItem* focused = ViewHarness::focusedItem();
         return focused ? focused->objectName() : QString();
     }
 
@@ -48,15 +46,6 @@ private:
     {
         for (const QChar character : text)
             QTest::keyClick(QGuiApplication::focusWindow(), character.toLatin1());
-    }
-
-    static int model(const QString& name)
-    {
-        for (const devices::Device& device : devices::DeviceService::instance().devices()) {
-            if (device.name() == name)
-                return device.ot2Number();
-        }
-        return -1;
     }
 
     static QVariant role(int row, const QByteArray& name)
@@ -95,7 +84,7 @@ private slots:
         }));
 
         // An astronomic project of two channels of the model chosen.
-        const int ot2 = model(QStringLiteral("Tarvino Rix3 Astro 2"));
+        const int ot2 = ViewHarness::modelNumber(QStringLiteral("Tarvino Rix3 Astro 2"));
         QVERIFY(user->waitForView(View::ProjectCreationView));
         for (const QString& name : {QStringLiteral("deviceType_1"), QStringLiteral("channels_2"),
                                     QStringLiteral("device_%1").arg(ot2)}) {

@@ -1,25 +1,10 @@
 #include "viewfixture.h"
 
-#include <QApplication>
 #include <QQuickItem>
-#include <QQuickWindow>
-#include <QTest>
-#include <QWidget>
-
-#include <devices/deviceservice.h>
 
 #include "exportfiles.h"
 #include "maincontroller.h"
 #include "projectcontentcontroller.h"
-
-int ViewFixture::model(const QString& name)
-{
-    for (const devices::Device& device : devices::DeviceService::instance().devices()) {
-        if (device.name() == name)
-            return device.ot2Number();
-    }
-    return -1;
-}
 
 MainController& ViewFixture::main()
 {
@@ -32,12 +17,6 @@ QString ViewFixture::describe(const QQuickItem* item)
     if (name.isEmpty())
         name = item->property("text").toString();
     return QStringLiteral("%1 \"%2\"").arg(QLatin1String(item->metaObject()->className()), name);
-}
-
-QQuickItem* ViewFixture::focusedItem()
-{
-    auto* window = qobject_cast<QQuickWindow*>(QGuiApplication::focusWindow());
-    return window ? window->activeFocusItem() : nullptr;
 }
 
 void ViewFixture::press(Qt::Key key, Qt::KeyboardModifiers modifiers) const

@@ -19,6 +19,7 @@
 
 #include <core/customqmainwindow.h>
 #include <core/windowlayout.h>
+#include <devices/deviceservice.h>
 #include <softwareversion/quicksoftwareversion.h>
 
 #include "tarvinoapp.h"
@@ -506,6 +507,21 @@ void ViewHarness::key(Qt::Key key, Qt::KeyboardModifiers modifiers) const
 QString ViewHarness::text(const QQuickItem* item)
 {
     return item ? item->property("text").toString() : QString();
+}
+
+int ViewHarness::modelNumber(const QString& name)
+{
+    for (const devices::Device& device : devices::DeviceService::instance().devices()) {
+        if (device.name() == name)
+            return device.ot2Number();
+    }
+    return -1;
+}
+
+QQuickItem* ViewHarness::focusedItem()
+{
+    auto* window = qobject_cast<QQuickWindow*>(QGuiApplication::focusWindow());
+    return window ? window->activeFocusItem() : nullptr;
 }
 
 bool ViewHarness::waitFor(const std::function<bool()>& condition, int timeout)

@@ -114,6 +114,11 @@ public:
     // The phone's layout (display override) in a window of a phone's size, or the desktop's.
     void setPhoneLayout(bool phone);
 
+    // The device number of the catalogue model of this name; -1 when there is none.
+    static int modelNumber(const QString& name);
+    // The item with the keyboard focus in the window that has it; null when there is none.
+    static QQuickItem* focusedItem();
+
     // Processes events until `condition` holds; false after `timeout` ms. The default is
     // generous because a sanitizer build on a loaded machine can take seconds to open a view;
     // only a failing wait lasts that long.
