@@ -680,7 +680,7 @@
 <context>
     <name>Cloud</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+263"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+277"/>
         <source>Cloud-Adresse</source>
         <translation>Διεύθυνση cloud</translation>
     </message>
@@ -1768,7 +1768,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Ρυθμίσεις συσκευής</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+71"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+80"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>Θέλετε πραγματικά να βελτιστοποιήσετε το πρόγραμμα μεταγωγής;</translation>
     </message>
@@ -2183,7 +2183,7 @@ Einige Daten wurden nicht übertragen.</source>
     <message>
         <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-61"/>
         <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+130"/>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+347"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+349"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+104"/>
         <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+80"/>
         <location filename="../../qml/app/views/HomeScreenView.qml" line="+89"/>
@@ -2191,7 +2191,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Διαγραφή</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+114"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+51"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+95"/>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+58"/>
@@ -2417,7 +2417,7 @@ Einige Daten wurden nicht übertragen.</source>
         <location line="+96"/>
         <location line="+10"/>
         <location line="+4"/>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-199"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-201"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+22"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+1"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeTypeBar.qml" line="+1"/>
@@ -2452,11 +2452,6 @@ Einige Daten wurden nicht übertragen.</source>
         <location filename="../../app/device/directcommandinfo.cpp" line="-2"/>
         <source>Zufall 2</source>
         <translation>Τυχαία 2</translation>
-    </message>
-    <message>
-        <location line="-4"/>
-        <source>Timer beenden</source>
-        <translation>Τερματισμός χρονομετρητή</translation>
     </message>
     <message>
         <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+185"/>
@@ -2546,7 +2541,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Παλμός απενεργ.</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+161"/>
         <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-14"/>
         <source>Ausschneiden</source>
         <translation>Αποκοπή</translation>
@@ -2732,7 +2727,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Παύση (ωω:λλ:δδ)</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-228"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-230"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="+11"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="-345"/>
         <source>Endlos</source>
@@ -2916,9 +2911,19 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Εξαγωγή</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/SoWiSettings.qml" line="+81"/>
+        <location filename="../../qml/app/settings/SoWiSettings.qml" line="+82"/>
         <source>Information</source>
         <translation>Πληροφορίες</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-44"/>
+        <source>Das E-Mail-Programm konnte nicht geöffnet werden.</source>
+        <translation>Δεν ήταν δυνατό να ανοίξει το πρόγραμμα ηλεκτρονικού ταχυδρομείου.</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-4"/>
+        <source>Timer beenden</source>
+        <translation>Τερματισμός χρονομετρητή</translation>
     </message>
     <message>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-5"/>
@@ -3118,7 +3123,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>UTC +12 ώ.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-249"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-260"/>
         <source>%1 Code(s) wurden entfernt!</source>
         <translation>
             <numerusform>Καταργήθηκε %1 κωδικός!</numerusform>
@@ -3126,7 +3131,7 @@ Einige Daten wurden nicht übertragen.</source>
         </translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+47"/>
         <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-43"/>
         <source>Sprache</source>
         <translation>Γλώσσα</translation>
@@ -3206,11 +3211,6 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zu Ostern</source>
-        <translation>Σε σχέση με το Πάσχα</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Relativ zu CNY</source>
         <translation>Σε σχέση με το κινεζικό νέο έτος</translation>
     </message>
@@ -3319,6 +3319,11 @@ Einige Daten wurden nicht übertragen.</source>
         <location filename="../../qml/app/holidays/NameEdition.qml" line="-13"/>
         <source>Name</source>
         <translation>Όνομα</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/holidays/HolidayEdition.qml" line="-225"/>
+        <source>Relativ zu Ostern</source>
+        <translation>Σε σχέση με το Πάσχα</translation>
     </message>
 </context>
 <context>
@@ -3539,7 +3544,28 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Ρυθμίσεις ε&amp;φαρμογής...</translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="+6"/>
+        <location line="+2"/>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Βοήθεια</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Software-Infos</source>
+        <translation>&amp;Πληροφορίες λογισμικού</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Zorvik AG</source>
+        <translation>&amp;Zorvik AG</translation>
+    </message>
+    <message>
+        <location filename="../../app/report/projectdocument.cpp" line="-31"/>
+        <source>Projekt</source>
+        <translation>Έργο</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/menus/DesktopMenu.qml" line="-166"/>
         <source>Ö&amp;ffnen</source>
         <translation>Άν&amp;οιγμα...</translation>
     </message>
@@ -3647,27 +3673,6 @@ Einige Daten wurden nicht übertragen.</source>
         <location line="+2"/>
         <source>&amp;Sprache erstellen TARVINO rix2/rix3</source>
         <translation>&amp;Δημιουργία γλώσσας TARVINO rix2/rix3</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <location line="+2"/>
-        <source>&amp;Hilfe</source>
-        <translation>&amp;Βοήθεια</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>&amp;Software-Infos</source>
-        <translation>&amp;Πληροφορίες λογισμικού</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>&amp;Zorvik AG</source>
-        <translation>&amp;Zorvik AG</translation>
-    </message>
-    <message>
-        <location filename="../../app/report/projectdocument.cpp" line="-31"/>
-        <source>Projekt</source>
-        <translation>Έργο</translation>
     </message>
 </context>
 <context>
@@ -4805,20 +4810,8 @@ SN: %2
         <translation>Το Tarvino rix2/3 φαίνεται να βρίσκεται σε κατάσταση σφάλματος.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>LED konnte nicht ausgeschaltet werden.</source>
-        <translation>Δεν ήταν δυνατή η απενεργοποίηση της λυχνίας LED.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>LED konnte nicht eingeschaltet werden.</source>
-        <translation>Δεν ήταν δυνατή η ενεργοποίηση της λυχνίας LED.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
+        <location line="+3"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+3"/>
         <source>Der Port konnte nicht geschlossen werden.</source>
         <translation>Δεν ήταν δυνατό το κλείσιμο της θύρας.</translation>
     </message>
@@ -4905,6 +4898,18 @@ SN: %2
         <location line="+14"/>
         <source>Programm seriell schreiben</source>
         <translation>Εγγραφή προγράμματος μέσω σειριακής θύρας</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-62"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-19"/>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
+        <translation>Δεν ήταν δυνατή η απενεργοποίηση της λυχνίας LED.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
+        <source>LED konnte nicht eingeschaltet werden.</source>
+        <translation>Δεν ήταν δυνατή η ενεργοποίηση της λυχνίας LED.</translation>
     </message>
 </context>
 <context>
@@ -5004,11 +5009,6 @@ SN: %2
         <translation>Άδειες χρήσης</translation>
     </message>
     <message>
-        <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
-        <translation>Χρησιμοποιήθηκαν οι ακόλουθες μονάδες Qt και εξωτερικές βιβλιοθήκες:</translation>
-    </message>
-    <message>
         <location filename="../../qml/app/views/SoftwareInfoView.qml" line="+14"/>
         <source>Software-Info</source>
         <translation>Πληροφορίες λογισμικού</translation>
@@ -5022,6 +5022,11 @@ SN: %2
         <location line="+1"/>
         <source>Zorvik AG</source>
         <translation>Zorvik AG</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/views/LicenseView.qml" line="+36"/>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
+        <translation>Χρησιμοποιήθηκαν οι ακόλουθες μονάδες Qt και εξωτερικές βιβλιοθήκες:</translation>
     </message>
 </context>
 <context>
@@ -5086,7 +5091,7 @@ SN: %2
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-3"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableDelegate.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+2"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+36"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+14"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="-5"/>
         <source>Impuls</source>
         <translation>Παλμός</translation>
@@ -5094,19 +5099,19 @@ SN: %2
     <message>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableDelegate.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+2"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+1"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+0"/>
         <source>Zyklus</source>
         <translation>Κύκλος</translation>
     </message>
     <message>
         <location line="+95"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-5"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-2"/>
         <source>Start</source>
         <translation>Έναρξη</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+2"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+1"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="-10"/>
         <location line="+20"/>
         <source>Ende</source>
@@ -5125,14 +5130,14 @@ SN: %2
         <translation>Νέο</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-5"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-3"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+102"/>
         <location line="+257"/>
         <source>Nr.</source>
         <translation>Αρ.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Typ</source>
         <translation>Τύπος</translation>
     </message>
@@ -5149,17 +5154,17 @@ SN: %2
         <translation>Ώρα</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Wochentag</source>
         <translation>Ημέρα εβδομάδας</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Hinweis / Fehler</source>
         <translation>Σημείωση / σφάλμα</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+58"/>
         <source>Auswahl löschen</source>
         <translation>Διαγραφή επιλογής</translation>
     </message>

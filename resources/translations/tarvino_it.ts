@@ -680,7 +680,7 @@
 <context>
     <name>Cloud</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+263"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+277"/>
         <source>Cloud-Adresse</source>
         <translation>Indirizzo cloud</translation>
     </message>
@@ -1768,7 +1768,7 @@ Alcuni dati non sono stati trasferiti.</translation>
         <translation>Impostazioni dispositivo</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+71"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+80"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>Vuole davvero ottimizzare il programma di commutazione?</translation>
     </message>
@@ -2183,7 +2183,7 @@ Alcuni dati non sono stati trasferiti.</translation>
     <message>
         <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-61"/>
         <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+130"/>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+347"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+349"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+104"/>
         <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+80"/>
         <location filename="../../qml/app/views/HomeScreenView.qml" line="+89"/>
@@ -2191,7 +2191,7 @@ Alcuni dati non sono stati trasferiti.</translation>
         <translation>Elimina</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+114"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+51"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+95"/>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+58"/>
@@ -2417,7 +2417,7 @@ Alcuni dati non sono stati trasferiti.</translation>
         <location line="+96"/>
         <location line="+10"/>
         <location line="+4"/>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-199"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-201"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+22"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+1"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeTypeBar.qml" line="+1"/>
@@ -2452,11 +2452,6 @@ Alcuni dati non sono stati trasferiti.</translation>
         <location filename="../../app/device/directcommandinfo.cpp" line="-2"/>
         <source>Zufall 2</source>
         <translation>Casuale 2</translation>
-    </message>
-    <message>
-        <location line="-4"/>
-        <source>Timer beenden</source>
-        <translation>Fine del temporizzatore</translation>
     </message>
     <message>
         <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+185"/>
@@ -2546,7 +2541,7 @@ Alcuni dati non sono stati trasferiti.</translation>
         <translation>Impulso spento</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+161"/>
         <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-14"/>
         <source>Ausschneiden</source>
         <translation>Taglia</translation>
@@ -2732,7 +2727,7 @@ Alcuni dati non sono stati trasferiti.</translation>
         <translation>Pausa (hh:mm:ss)</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-228"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-230"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="+11"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="-345"/>
         <source>Endlos</source>
@@ -2916,9 +2911,19 @@ Alcuni dati non sono stati trasferiti.</translation>
         <translation>Esporta</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/SoWiSettings.qml" line="+81"/>
+        <location filename="../../qml/app/settings/SoWiSettings.qml" line="+82"/>
         <source>Information</source>
         <translation>Informazioni</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-44"/>
+        <source>Das E-Mail-Programm konnte nicht geöffnet werden.</source>
+        <translation>Impossibile aprire il programma di posta elettronica.</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-4"/>
+        <source>Timer beenden</source>
+        <translation>Fine del temporizzatore</translation>
     </message>
     <message>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-5"/>
@@ -3118,7 +3123,7 @@ Alcuni dati non sono stati trasferiti.</translation>
         <translation>UTC +12 h</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-249"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-260"/>
         <source>%1 Code(s) wurden entfernt!</source>
         <translation>
             <numerusform>%1 codice è stato rimosso!</numerusform>
@@ -3126,7 +3131,7 @@ Alcuni dati non sono stati trasferiti.</translation>
         </translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+47"/>
         <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-43"/>
         <source>Sprache</source>
         <translation>Lingua</translation>
@@ -3206,11 +3211,6 @@ Alcuni dati non sono stati trasferiti.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zu Ostern</source>
-        <translation>Relativo alla Pasqua</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Relativ zu CNY</source>
         <translation>Relativo al Capodanno cinese</translation>
     </message>
@@ -3319,6 +3319,11 @@ Alcuni dati non sono stati trasferiti.</translation>
         <location filename="../../qml/app/holidays/NameEdition.qml" line="-13"/>
         <source>Name</source>
         <translation>Nome</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/holidays/HolidayEdition.qml" line="-225"/>
+        <source>Relativ zu Ostern</source>
+        <translation>Relativo alla Pasqua</translation>
     </message>
 </context>
 <context>
@@ -3539,7 +3544,28 @@ Alcuni dati non sono stati trasferiti.</translation>
         <translation>Impostazioni &amp;app...</translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="+6"/>
+        <location line="+2"/>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Guida</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Software-Infos</source>
+        <translation>&amp;Info software</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Zorvik AG</source>
+        <translation>&amp;Zorvik AG</translation>
+    </message>
+    <message>
+        <location filename="../../app/report/projectdocument.cpp" line="-31"/>
+        <source>Projekt</source>
+        <translation>Progetto</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/menus/DesktopMenu.qml" line="-166"/>
         <source>Ö&amp;ffnen</source>
         <translation>&amp;Apri...</translation>
     </message>
@@ -3647,27 +3673,6 @@ Alcuni dati non sono stati trasferiti.</translation>
         <location line="+2"/>
         <source>&amp;Sprache erstellen TARVINO rix2/rix3</source>
         <translation>&amp;Crea lingua TARVINO rix2/rix3</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <location line="+2"/>
-        <source>&amp;Hilfe</source>
-        <translation>&amp;Guida</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>&amp;Software-Infos</source>
-        <translation>&amp;Info software</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>&amp;Zorvik AG</source>
-        <translation>&amp;Zorvik AG</translation>
-    </message>
-    <message>
-        <location filename="../../app/report/projectdocument.cpp" line="-31"/>
-        <source>Projekt</source>
-        <translation>Progetto</translation>
     </message>
 </context>
 <context>
@@ -4805,20 +4810,8 @@ Codice di connessione: %3</translation>
         <translation>Tarvino rix2/3 sembra essere in stato di errore.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>LED konnte nicht ausgeschaltet werden.</source>
-        <translation>Impossibile spegnere il LED.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>LED konnte nicht eingeschaltet werden.</source>
-        <translation>Impossibile accendere il LED.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
+        <location line="+3"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+3"/>
         <source>Der Port konnte nicht geschlossen werden.</source>
         <translation>Impossibile chiudere la porta.</translation>
     </message>
@@ -4905,6 +4898,18 @@ Codice di connessione: %3</translation>
         <location line="+14"/>
         <source>Programm seriell schreiben</source>
         <translation>Scrivi programma tramite porta seriale</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-62"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-19"/>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
+        <translation>Impossibile spegnere il LED.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
+        <source>LED konnte nicht eingeschaltet werden.</source>
+        <translation>Impossibile accendere il LED.</translation>
     </message>
 </context>
 <context>
@@ -5004,11 +5009,6 @@ Codice di connessione: %3</translation>
         <translation>Licenze</translation>
     </message>
     <message>
-        <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
-        <translation>Sono stati utilizzati i seguenti moduli Qt e librerie esterne:</translation>
-    </message>
-    <message>
         <location filename="../../qml/app/views/SoftwareInfoView.qml" line="+14"/>
         <source>Software-Info</source>
         <translation>Info software</translation>
@@ -5022,6 +5022,11 @@ Codice di connessione: %3</translation>
         <location line="+1"/>
         <source>Zorvik AG</source>
         <translation>Zorvik AG</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/views/LicenseView.qml" line="+36"/>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
+        <translation>Sono stati utilizzati i seguenti moduli Qt e librerie esterne:</translation>
     </message>
 </context>
 <context>
@@ -5086,7 +5091,7 @@ Codice di connessione: %3</translation>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-3"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableDelegate.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+2"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+36"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+14"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="-5"/>
         <source>Impuls</source>
         <translation>Impulso</translation>
@@ -5094,19 +5099,19 @@ Codice di connessione: %3</translation>
     <message>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableDelegate.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+2"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+1"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+0"/>
         <source>Zyklus</source>
         <translation>Ciclo</translation>
     </message>
     <message>
         <location line="+95"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-5"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-2"/>
         <source>Start</source>
         <translation>Inizio</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+2"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+1"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="-10"/>
         <location line="+20"/>
         <source>Ende</source>
@@ -5125,14 +5130,14 @@ Codice di connessione: %3</translation>
         <translation>Nuovo</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-5"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-3"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+102"/>
         <location line="+257"/>
         <source>Nr.</source>
         <translation>N.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Typ</source>
         <translation>Tipo</translation>
     </message>
@@ -5149,17 +5154,17 @@ Codice di connessione: %3</translation>
         <translation>Ora</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Wochentag</source>
         <translation>Giorno della settimana</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Hinweis / Fehler</source>
         <translation>Nota / errore</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+58"/>
         <source>Auswahl löschen</source>
         <translation>Elimina selezione</translation>
     </message>

@@ -680,7 +680,7 @@
 <context>
     <name>Cloud</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+263"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+277"/>
         <source>Cloud-Adresse</source>
         <translation>Skyadresse</translation>
     </message>
@@ -1768,7 +1768,7 @@ Noen data ble ikke overført.</translation>
         <translation>Enhetsinnstillinger</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+71"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+80"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>Vil du virkelig optimalisere koblingsprogrammet?</translation>
     </message>
@@ -2183,7 +2183,7 @@ Noen data ble ikke overført.</translation>
     <message>
         <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-61"/>
         <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+130"/>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+347"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+349"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+104"/>
         <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+80"/>
         <location filename="../../qml/app/views/HomeScreenView.qml" line="+89"/>
@@ -2191,7 +2191,7 @@ Noen data ble ikke overført.</translation>
         <translation>Slett</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+114"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+51"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+95"/>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+58"/>
@@ -2417,7 +2417,7 @@ Noen data ble ikke overført.</translation>
         <location line="+96"/>
         <location line="+10"/>
         <location line="+4"/>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-199"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-201"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+22"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+1"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeTypeBar.qml" line="+1"/>
@@ -2452,11 +2452,6 @@ Noen data ble ikke overført.</translation>
         <location filename="../../app/device/directcommandinfo.cpp" line="-2"/>
         <source>Zufall 2</source>
         <translation>Tilfeldig 2</translation>
-    </message>
-    <message>
-        <location line="-4"/>
-        <source>Timer beenden</source>
-        <translation>Avslutt tidsur</translation>
     </message>
     <message>
         <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+185"/>
@@ -2546,7 +2541,7 @@ Noen data ble ikke overført.</translation>
         <translation>Impuls av</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+161"/>
         <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-14"/>
         <source>Ausschneiden</source>
         <translation>Klipp ut</translation>
@@ -2732,7 +2727,7 @@ Noen data ble ikke overført.</translation>
         <translation>Pause (tt:mm:ss)</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-228"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-230"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="+11"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="-345"/>
         <source>Endlos</source>
@@ -2916,9 +2911,19 @@ Noen data ble ikke overført.</translation>
         <translation>Eksporter</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/SoWiSettings.qml" line="+81"/>
+        <location filename="../../qml/app/settings/SoWiSettings.qml" line="+82"/>
         <source>Information</source>
         <translation>Informasjon</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-44"/>
+        <source>Das E-Mail-Programm konnte nicht geöffnet werden.</source>
+        <translation>E-postprogrammet kunne ikke åpnes.</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-4"/>
+        <source>Timer beenden</source>
+        <translation>Avslutt tidsur</translation>
     </message>
     <message>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-5"/>
@@ -3118,7 +3123,7 @@ Noen data ble ikke overført.</translation>
         <translation>UTC +12 t</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-249"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-260"/>
         <source>%1 Code(s) wurden entfernt!</source>
         <translation>
             <numerusform>%1 kode ble fjernet!</numerusform>
@@ -3126,7 +3131,7 @@ Noen data ble ikke overført.</translation>
         </translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+47"/>
         <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-43"/>
         <source>Sprache</source>
         <translation>Språk</translation>
@@ -3206,11 +3211,6 @@ Noen data ble ikke overført.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zu Ostern</source>
-        <translation>I forhold til påske</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Relativ zu CNY</source>
         <translation>I forhold til kinesisk nyttår</translation>
     </message>
@@ -3319,6 +3319,11 @@ Noen data ble ikke overført.</translation>
         <location filename="../../qml/app/holidays/NameEdition.qml" line="-13"/>
         <source>Name</source>
         <translation>Navn</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/holidays/HolidayEdition.qml" line="-225"/>
+        <source>Relativ zu Ostern</source>
+        <translation>I forhold til påske</translation>
     </message>
 </context>
 <context>
@@ -3539,7 +3544,28 @@ Noen data ble ikke overført.</translation>
         <translation>&amp;Appinnstillinger...</translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="+6"/>
+        <location line="+2"/>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Hjelp</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Software-Infos</source>
+        <translation>P&amp;rogramvareinfo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Zorvik AG</source>
+        <translation>&amp;Zorvik AG</translation>
+    </message>
+    <message>
+        <location filename="../../app/report/projectdocument.cpp" line="-31"/>
+        <source>Projekt</source>
+        <translation>Prosjekt</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/menus/DesktopMenu.qml" line="-166"/>
         <source>Ö&amp;ffnen</source>
         <translation>&amp;Åpne...</translation>
     </message>
@@ -3647,27 +3673,6 @@ Noen data ble ikke overført.</translation>
         <location line="+2"/>
         <source>&amp;Sprache erstellen TARVINO rix2/rix3</source>
         <translation>&amp;Opprett språk TARVINO rix2/rix3</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <location line="+2"/>
-        <source>&amp;Hilfe</source>
-        <translation>&amp;Hjelp</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>&amp;Software-Infos</source>
-        <translation>P&amp;rogramvareinfo</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>&amp;Zorvik AG</source>
-        <translation>&amp;Zorvik AG</translation>
-    </message>
-    <message>
-        <location filename="../../app/report/projectdocument.cpp" line="-31"/>
-        <source>Projekt</source>
-        <translation>Prosjekt</translation>
     </message>
 </context>
 <context>
@@ -4805,20 +4810,8 @@ Tilkoblingskode: %3</translation>
         <translation>Tarvino rix2/3 ser ut til å være i en feiltilstand.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>LED konnte nicht ausgeschaltet werden.</source>
-        <translation>Lysdioden kunne ikke slås av.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>LED konnte nicht eingeschaltet werden.</source>
-        <translation>Lysdioden kunne ikke slås på.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
+        <location line="+3"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+3"/>
         <source>Der Port konnte nicht geschlossen werden.</source>
         <translation>Porten kunne ikke lukkes.</translation>
     </message>
@@ -4905,6 +4898,18 @@ Tilkoblingskode: %3</translation>
         <location line="+14"/>
         <source>Programm seriell schreiben</source>
         <translation>Skriv program via serieporten</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-62"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-19"/>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
+        <translation>Lysdioden kunne ikke slås av.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
+        <source>LED konnte nicht eingeschaltet werden.</source>
+        <translation>Lysdioden kunne ikke slås på.</translation>
     </message>
 </context>
 <context>
@@ -5004,11 +5009,6 @@ Tilkoblingskode: %3</translation>
         <translation>Lisenser</translation>
     </message>
     <message>
-        <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
-        <translation>Følgende Qt-moduler og eksterne biblioteker er brukt:</translation>
-    </message>
-    <message>
         <location filename="../../qml/app/views/SoftwareInfoView.qml" line="+14"/>
         <source>Software-Info</source>
         <translation>Programvareinfo</translation>
@@ -5022,6 +5022,11 @@ Tilkoblingskode: %3</translation>
         <location line="+1"/>
         <source>Zorvik AG</source>
         <translation>Zorvik AG</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/views/LicenseView.qml" line="+36"/>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
+        <translation>Følgende Qt-moduler og eksterne biblioteker er brukt:</translation>
     </message>
 </context>
 <context>
@@ -5086,7 +5091,7 @@ Tilkoblingskode: %3</translation>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-3"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableDelegate.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+2"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+36"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+14"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="-5"/>
         <source>Impuls</source>
         <translation>Puls</translation>
@@ -5094,19 +5099,19 @@ Tilkoblingskode: %3</translation>
     <message>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableDelegate.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+2"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+1"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+0"/>
         <source>Zyklus</source>
         <translation>Syklus</translation>
     </message>
     <message>
         <location line="+95"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-5"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-2"/>
         <source>Start</source>
         <translation>Begynnelse</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+2"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+1"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="-10"/>
         <location line="+20"/>
         <source>Ende</source>
@@ -5125,14 +5130,14 @@ Tilkoblingskode: %3</translation>
         <translation>Ny</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-5"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-3"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+102"/>
         <location line="+257"/>
         <source>Nr.</source>
         <translation>Nr.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Typ</source>
         <translation>Art</translation>
     </message>
@@ -5149,17 +5154,17 @@ Tilkoblingskode: %3</translation>
         <translation>Tid</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Wochentag</source>
         <translation>Ukedag</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Hinweis / Fehler</source>
         <translation>Merknad / feil</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+58"/>
         <source>Auswahl löschen</source>
         <translation>Slett utvalg</translation>
     </message>

@@ -681,7 +681,7 @@
 <context>
     <name>Cloud</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+263"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+277"/>
         <source>Cloud-Adresse</source>
         <translation>Adresa cloudu</translation>
     </message>
@@ -1773,7 +1773,7 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Nastavenia zariadenia</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+71"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+80"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>Naozaj chcete optimalizovať spínací program?</translation>
     </message>
@@ -2188,7 +2188,7 @@ Niektoré údaje neboli prenesené.</translation>
     <message>
         <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-61"/>
         <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+130"/>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+347"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+349"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+104"/>
         <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+80"/>
         <location filename="../../qml/app/views/HomeScreenView.qml" line="+89"/>
@@ -2196,7 +2196,7 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Vymazať</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+114"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+51"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+95"/>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+58"/>
@@ -2422,7 +2422,7 @@ Niektoré údaje neboli prenesené.</translation>
         <location line="+96"/>
         <location line="+10"/>
         <location line="+4"/>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-199"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-201"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+22"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+1"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeTypeBar.qml" line="+1"/>
@@ -2457,11 +2457,6 @@ Niektoré údaje neboli prenesené.</translation>
         <location filename="../../app/device/directcommandinfo.cpp" line="-2"/>
         <source>Zufall 2</source>
         <translation>Náhodne 2</translation>
-    </message>
-    <message>
-        <location line="-4"/>
-        <source>Timer beenden</source>
-        <translation>Ukončiť časovač</translation>
     </message>
     <message>
         <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+185"/>
@@ -2551,7 +2546,7 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Impulz vyp.</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+161"/>
         <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-14"/>
         <source>Ausschneiden</source>
         <translation>Vystrihnúť</translation>
@@ -2737,7 +2732,7 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Pauza (hh:mm:ss)</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-228"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-230"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="+11"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="-345"/>
         <source>Endlos</source>
@@ -2921,9 +2916,19 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Exportovať</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/SoWiSettings.qml" line="+81"/>
+        <location filename="../../qml/app/settings/SoWiSettings.qml" line="+82"/>
         <source>Information</source>
         <translation>Informácie</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-44"/>
+        <source>Das E-Mail-Programm konnte nicht geöffnet werden.</source>
+        <translation>Poštový program sa nepodarilo otvoriť.</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-4"/>
+        <source>Timer beenden</source>
+        <translation>Ukončiť časovač</translation>
     </message>
     <message>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-5"/>
@@ -3123,7 +3128,7 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>UTC +12 h</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-249"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-260"/>
         <source>%1 Code(s) wurden entfernt!</source>
         <translation>
             <numerusform>Bol odstránený %1 kód!</numerusform>
@@ -3132,7 +3137,7 @@ Niektoré údaje neboli prenesené.</translation>
         </translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+47"/>
         <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-43"/>
         <source>Sprache</source>
         <translation>Jazyk</translation>
@@ -3212,11 +3217,6 @@ Niektoré údaje neboli prenesené.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zu Ostern</source>
-        <translation>Vzhľadom na Veľkú noc</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Relativ zu CNY</source>
         <translation>Vzhľadom na Čínsky Nový rok</translation>
     </message>
@@ -3325,6 +3325,11 @@ Niektoré údaje neboli prenesené.</translation>
         <location filename="../../qml/app/holidays/NameEdition.qml" line="-13"/>
         <source>Name</source>
         <translation>Názov</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/holidays/HolidayEdition.qml" line="-225"/>
+        <source>Relativ zu Ostern</source>
+        <translation>Vzhľadom na Veľkú noc</translation>
     </message>
 </context>
 <context>
@@ -3545,7 +3550,28 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Nastavenia &amp;aplikácie...</translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="+6"/>
+        <location line="+2"/>
+        <source>&amp;Hilfe</source>
+        <translation>P&amp;omocník</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Software-Infos</source>
+        <translation>&amp;Informácie o softvéri</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Zorvik AG</source>
+        <translation>&amp;Zorvik AG</translation>
+    </message>
+    <message>
+        <location filename="../../app/report/projectdocument.cpp" line="-31"/>
+        <source>Projekt</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/menus/DesktopMenu.qml" line="-166"/>
         <source>Ö&amp;ffnen</source>
         <translation>&amp;Otvoriť...</translation>
     </message>
@@ -3653,27 +3679,6 @@ Niektoré údaje neboli prenesené.</translation>
         <location line="+2"/>
         <source>&amp;Sprache erstellen TARVINO rix2/rix3</source>
         <translation>&amp;Vytvoriť jazyk TARVINO rix2/rix3</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <location line="+2"/>
-        <source>&amp;Hilfe</source>
-        <translation>P&amp;omocník</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>&amp;Software-Infos</source>
-        <translation>&amp;Informácie o softvéri</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>&amp;Zorvik AG</source>
-        <translation>&amp;Zorvik AG</translation>
-    </message>
-    <message>
-        <location filename="../../app/report/projectdocument.cpp" line="-31"/>
-        <source>Projekt</source>
-        <translation>Projekt</translation>
     </message>
 </context>
 <context>
@@ -4814,20 +4819,8 @@ Kód pripojenia: %3</translation>
         <translation>Tarvino rix2/3 je zrejme v chybovom stave.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>LED konnte nicht ausgeschaltet werden.</source>
-        <translation>LED sa nepodarilo vypnúť.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>LED konnte nicht eingeschaltet werden.</source>
-        <translation>LED sa nepodarilo zapnúť.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
+        <location line="+3"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+3"/>
         <source>Der Port konnte nicht geschlossen werden.</source>
         <translation>Port sa nepodarilo zatvoriť.</translation>
     </message>
@@ -4914,6 +4907,18 @@ Kód pripojenia: %3</translation>
         <location line="+14"/>
         <source>Programm seriell schreiben</source>
         <translation>Zapísať program cez sériový port</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-62"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-19"/>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
+        <translation>LED sa nepodarilo vypnúť.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
+        <source>LED konnte nicht eingeschaltet werden.</source>
+        <translation>LED sa nepodarilo zapnúť.</translation>
     </message>
 </context>
 <context>
@@ -5013,11 +5018,6 @@ Kód pripojenia: %3</translation>
         <translation>Licencie</translation>
     </message>
     <message>
-        <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
-        <translation>Boli použité nasledujúce moduly Qt a externé knižnice:</translation>
-    </message>
-    <message>
         <location filename="../../qml/app/views/SoftwareInfoView.qml" line="+14"/>
         <source>Software-Info</source>
         <translation>Informácie o softvéri</translation>
@@ -5031,6 +5031,11 @@ Kód pripojenia: %3</translation>
         <location line="+1"/>
         <source>Zorvik AG</source>
         <translation>Zorvik AG</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/views/LicenseView.qml" line="+36"/>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
+        <translation>Boli použité nasledujúce moduly Qt a externé knižnice:</translation>
     </message>
 </context>
 <context>
@@ -5095,7 +5100,7 @@ Kód pripojenia: %3</translation>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-3"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableDelegate.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+2"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+36"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+14"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="-5"/>
         <source>Impuls</source>
         <translation>Pulz</translation>
@@ -5103,19 +5108,19 @@ Kód pripojenia: %3</translation>
     <message>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableDelegate.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+2"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+1"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+0"/>
         <source>Zyklus</source>
         <translation>Cyklus</translation>
     </message>
     <message>
         <location line="+95"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-5"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-2"/>
         <source>Start</source>
         <translation>Začiatok</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+2"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+1"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="-10"/>
         <location line="+20"/>
         <source>Ende</source>
@@ -5134,14 +5139,14 @@ Kód pripojenia: %3</translation>
         <translation>Nový</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-5"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-3"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+102"/>
         <location line="+257"/>
         <source>Nr.</source>
         <translation>Č.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Typ</source>
         <translation>Druh</translation>
     </message>
@@ -5158,17 +5163,17 @@ Kód pripojenia: %3</translation>
         <translation>Čas</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Wochentag</source>
         <translation>Deň v týždni</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Hinweis / Fehler</source>
         <translation>Poznámka / chyba</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+58"/>
         <source>Auswahl löschen</source>
         <translation>Vymazať výber</translation>
     </message>

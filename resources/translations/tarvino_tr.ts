@@ -679,7 +679,7 @@
 <context>
     <name>Cloud</name>
     <message>
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+263"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="+277"/>
         <source>Cloud-Adresse</source>
         <translation>Bulut adresi</translation>
     </message>
@@ -1763,7 +1763,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Cihaz ayarları</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+71"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+80"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>Anahtarlama programını gerçekten optimize etmek istiyor musunuz?</translation>
     </message>
@@ -2178,7 +2178,7 @@ Bazı veriler aktarılmadı.</translation>
     <message>
         <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-61"/>
         <location filename="../../qml/app/extraprograms/SonderProgramView.qml" line="+130"/>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+347"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="+349"/>
         <location filename="../../qml/app/switchtimes/ProgramViewList.qml" line="+104"/>
         <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="+80"/>
         <location filename="../../qml/app/views/HomeScreenView.qml" line="+89"/>
@@ -2186,7 +2186,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Sil</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+114"/>
         <location filename="../../qml/app/astro/AutomaticFill.qml" line="+51"/>
         <location filename="../../qml/app/astro/EditOwnAstroTable.qml" line="+95"/>
         <location filename="../../qml/app/extraprograms/SonderProgramDate.qml" line="+58"/>
@@ -2412,7 +2412,7 @@ Bazı veriler aktarılmadı.</translation>
         <location line="+96"/>
         <location line="+10"/>
         <location line="+4"/>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-199"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-201"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+22"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="+1"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeTypeBar.qml" line="+1"/>
@@ -2447,11 +2447,6 @@ Bazı veriler aktarılmadı.</translation>
         <location filename="../../app/device/directcommandinfo.cpp" line="-2"/>
         <source>Zufall 2</source>
         <translation>Rastgele 2</translation>
-    </message>
-    <message>
-        <location line="-4"/>
-        <source>Timer beenden</source>
-        <translation>Zamanlayıcıyı bitir</translation>
     </message>
     <message>
         <location filename="../../qml/app/switchtimes/ProgramView.qml" line="+185"/>
@@ -2541,7 +2536,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Darbe kapalı</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+161"/>
         <location filename="../../qml/app/switchtimes/tablecomp/TableContextMenu.qml" line="-14"/>
         <source>Ausschneiden</source>
         <translation>Kes</translation>
@@ -2727,7 +2722,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Duraklama (ss:dd:sn)</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-228"/>
+        <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-230"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeEdition.qml" line="+11"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="-345"/>
         <source>Endlos</source>
@@ -2911,9 +2906,19 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Dışa aktar</translation>
     </message>
     <message>
-        <location filename="../../qml/app/settings/SoWiSettings.qml" line="+81"/>
+        <location filename="../../qml/app/settings/SoWiSettings.qml" line="+82"/>
         <source>Information</source>
         <translation>Bilgi</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-44"/>
+        <source>Das E-Mail-Programm konnte nicht geöffnet werden.</source>
+        <translation>E-posta programı açılamadı.</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/settings/SettingsProvider.qml" line="-4"/>
+        <source>Timer beenden</source>
+        <translation>Zamanlayıcıyı bitir</translation>
     </message>
     <message>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-5"/>
@@ -3113,14 +3118,14 @@ Bazı veriler aktarılmadı.</translation>
         <translation>UTC +12 sa</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-249"/>
+        <location filename="../../qml/app/appsettings/GlobalSettings.qml" line="-260"/>
         <source>%1 Code(s) wurden entfernt!</source>
         <translation>
             <numerusform>%1 kod kaldırıldı!</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+47"/>
         <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-43"/>
         <source>Sprache</source>
         <translation>Dil</translation>
@@ -3200,11 +3205,6 @@ Bazı veriler aktarılmadı.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Relativ zu Ostern</source>
-        <translation>Paskalyaya göre</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Relativ zu CNY</source>
         <translation>Çin Yeni Yılına göre</translation>
     </message>
@@ -3313,6 +3313,11 @@ Bazı veriler aktarılmadı.</translation>
         <location filename="../../qml/app/holidays/NameEdition.qml" line="-13"/>
         <source>Name</source>
         <translation>Ad</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/holidays/HolidayEdition.qml" line="-225"/>
+        <source>Relativ zu Ostern</source>
+        <translation>Paskalyaya göre</translation>
     </message>
 </context>
 <context>
@@ -3533,7 +3538,28 @@ Bazı veriler aktarılmadı.</translation>
         <translation>&amp;Uygulama ayarları...</translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="+6"/>
+        <location line="+2"/>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Yardım</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Software-Infos</source>
+        <translation>Yazılım &amp;bilgisi</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Zorvik AG</source>
+        <translation>&amp;Zorvik AG</translation>
+    </message>
+    <message>
+        <location filename="../../app/report/projectdocument.cpp" line="-31"/>
+        <source>Projekt</source>
+        <translation>Proje</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/menus/DesktopMenu.qml" line="-166"/>
         <source>Ö&amp;ffnen</source>
         <translation>&amp;Aç...</translation>
     </message>
@@ -3641,27 +3667,6 @@ Bazı veriler aktarılmadı.</translation>
         <location line="+2"/>
         <source>&amp;Sprache erstellen TARVINO rix2/rix3</source>
         <translation>&amp;Dil oluştur TARVINO rix2/rix3</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <location line="+2"/>
-        <source>&amp;Hilfe</source>
-        <translation>&amp;Yardım</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>&amp;Software-Infos</source>
-        <translation>Yazılım &amp;bilgisi</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>&amp;Zorvik AG</source>
-        <translation>&amp;Zorvik AG</translation>
-    </message>
-    <message>
-        <location filename="../../app/report/projectdocument.cpp" line="-31"/>
-        <source>Projekt</source>
-        <translation>Proje</translation>
     </message>
 </context>
 <context>
@@ -4796,20 +4801,8 @@ Bağlantı kodu: %3</translation>
         <translation>Tarvino rix2/3 hata durumunda görünüyor.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>LED konnte nicht ausgeschaltet werden.</source>
-        <translation>LED kapatılamadı.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
-        <source>LED konnte nicht eingeschaltet werden.</source>
-        <translation>LED açılamadı.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
+        <location line="+3"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+3"/>
         <source>Der Port konnte nicht geschlossen werden.</source>
         <translation>Bağlantı noktası kapatılamadı.</translation>
     </message>
@@ -4896,6 +4889,18 @@ Bağlantı kodu: %3</translation>
         <location line="+14"/>
         <source>Programm seriell schreiben</source>
         <translation>Programı seri bağlantı noktası üzerinden yaz</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-62"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-19"/>
+        <source>LED konnte nicht ausgeschaltet werden.</source>
+        <translation>LED kapatılamadı.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+1"/>
+        <source>LED konnte nicht eingeschaltet werden.</source>
+        <translation>LED açılamadı.</translation>
     </message>
 </context>
 <context>
@@ -4995,11 +5000,6 @@ Bağlantı kodu: %3</translation>
         <translation>Lisanslar</translation>
     </message>
     <message>
-        <location line="+36"/>
-        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
-        <translation>Aşağıdaki Qt modülleri ve harici kitaplıklar kullanılmıştır:</translation>
-    </message>
-    <message>
         <location filename="../../qml/app/views/SoftwareInfoView.qml" line="+14"/>
         <source>Software-Info</source>
         <translation>Yazılım bilgisi</translation>
@@ -5013,6 +5013,11 @@ Bağlantı kodu: %3</translation>
         <location line="+1"/>
         <source>Zorvik AG</source>
         <translation>Zorvik AG</translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/views/LicenseView.qml" line="+36"/>
+        <source>Folgende Qt-Module und externe Bibliotheken wurden verwendet:</source>
+        <translation>Aşağıdaki Qt modülleri ve harici kitaplıklar kullanılmıştır:</translation>
     </message>
 </context>
 <context>
@@ -5077,7 +5082,7 @@ Bağlantı kodu: %3</translation>
         <location filename="../../qml/app/switchtimes/ProgramViewGrid.qml" line="-3"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableDelegate.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+2"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+36"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+14"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="-5"/>
         <source>Impuls</source>
         <translation>Darbe</translation>
@@ -5085,19 +5090,19 @@ Bağlantı kodu: %3</translation>
     <message>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableDelegate.qml" line="+2"/>
         <location filename="../../qml/app/switchtimes/switchtable/SwitchTableFooter.qml" line="+2"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+1"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+0"/>
         <source>Zyklus</source>
         <translation>Döngü</translation>
     </message>
     <message>
         <location line="+95"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-5"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-2"/>
         <source>Start</source>
         <translation>Başlangıç</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+2"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="+1"/>
         <location filename="../../qml/app/switchtimes/SwitchTimeItem.qml" line="-10"/>
         <location line="+20"/>
         <source>Ende</source>
@@ -5116,14 +5121,14 @@ Bağlantı kodu: %3</translation>
         <translation>Yeni</translation>
     </message>
     <message>
-        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-5"/>
+        <location filename="../../qml/app/switchtimes/switchtable/SwitchTableHeader.qml" line="-3"/>
         <location filename="../../app/report/projectdocumentchannels.cpp" line="+102"/>
         <location line="+257"/>
         <source>Nr.</source>
         <translation>Sıra</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Typ</source>
         <translation>Tür</translation>
     </message>
@@ -5140,17 +5145,17 @@ Bağlantı kodu: %3</translation>
         <translation>Zaman</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Wochentag</source>
         <translation>Hafta günü</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Hinweis / Fehler</source>
         <translation>Not / hata</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+58"/>
         <source>Auswahl löschen</source>
         <translation>Seçimi sil</translation>
     </message>

@@ -207,7 +207,7 @@ private slots:
         for (int channel = 0; channel < 8; ++channel)
             QCOMPARE(shown(item(QStringLiteral("sunriseOffset_%1").arg(channel))), rows.contains(channel));
         QQuickItem* mode = rowItem(QStringLiteral("astroModeRow"), rows.first(), QStringLiteral("astroModeChoice"));
-        QCOMPARE(entries(mode), modes);
+        QCOMPARE(ViewHarness::rowTexts(mode), modes);
         QVERIFY(shown(item(QStringLiteral("yearlyAstroTableButton"))));
 
         // The pulse settings show with the pulse mode of models that have astro pulses.

@@ -84,7 +84,7 @@ private slots:
 
         QQuickItem* box = item(QStringLiteral("signalingBox"));
         QVERIFY(box);
-        QCOMPARE(entries(box), QStringList({QStringLiteral("Inaktiv"), QStringLiteral("Kanal 2")}));
+        QCOMPARE(ViewHarness::rowTexts(box), QStringList({QStringLiteral("Inaktiv"), QStringLiteral("Kanal 2")}));
         QCOMPARE(box->property("currentIndex").toInt(), 0);
 
         QVERIFY(harness->choose(box, 1));
@@ -144,7 +144,7 @@ private slots:
         QVERIFY(open(device, QStringLiteral("ChannelSettings")));
         QQuickItem* input = item(QStringLiteral("externalInputBox"));
         QVERIFY(input);
-        QCOMPARE(entries(input), inputs);
+        QCOMPARE(ViewHarness::rowTexts(input), inputs);
         QVERIFY(harness->choose(input, 0));
         QCOMPARE(channel()->externalInputFunction(), 0);
         QVERIFY(!item(QStringLiteral("externalFunctionBox")));
@@ -153,13 +153,13 @@ private slots:
         QCOMPARE(channel()->externalInputFunction(), 1);
         QQuickItem* function = item(QStringLiteral("externalFunctionBox"));
         QVERIFY(function);
-        QCOMPARE(entries(function), pushButton);
+        QCOMPARE(ViewHarness::rowTexts(function), pushButton);
         QVERIFY(!item(QStringLiteral("externalRuleBox")));
 
         // The timer: its rule is the state it holds, hours and minutes (and seconds) its time.
         QVERIFY(harness->choose(function, 1));
         QCOMPARE(channel()->externalTasterFunction(), 1);
-        QCOMPARE(entries(item(QStringLiteral("externalRuleBox"))), QStringList({QStringLiteral("Aus"), QStringLiteral("Ein")}));
+        QCOMPARE(ViewHarness::rowTexts(item(QStringLiteral("externalRuleBox"))), QStringList({QStringLiteral("Aus"), QStringLiteral("Ein")}));
         QVERIFY(harness->choose(item(QStringLiteral("externalRuleBox")), 1));
         QCOMPARE(channel()->externalStatus(), 1);
         QCOMPARE(ViewHarness::text(item(QStringLiteral("externalTimeUnit"))), timerUnit);
@@ -170,7 +170,7 @@ private slots:
 
         // The staircase light: restart or not, minutes only.
         QVERIFY(harness->choose(function, 2));
-        QCOMPARE(entries(item(QStringLiteral("externalRuleBox"))),
+        QCOMPARE(ViewHarness::rowTexts(item(QStringLiteral("externalRuleBox"))),
                  QStringList({QStringLiteral("Nicht nachschaltbar"), QStringLiteral("Nachschaltbar")}));
         QVERIFY(harness->choose(item(QStringLiteral("externalRuleBox")), 1));
         QCOMPARE(channel()->externalResettable(), 1);
@@ -192,7 +192,7 @@ private slots:
             return;
         QVERIFY(harness->choose(input, 2));
         QCOMPARE(channel()->externalInputFunction(), 2);
-        QCOMPARE(entries(function), switchFunctions);
+        QCOMPARE(ViewHarness::rowTexts(function), switchFunctions);
         QVERIFY(harness->choose(function, 1));
         QCOMPARE(channel()->externalSwitchFunction(), 1);
         QVERIFY(!item(QStringLiteral("externalRuleBox")));
@@ -214,7 +214,7 @@ private slots:
     void holidayPeriod() {
         QVERIFY(open(QStringLiteral("Tarvino Rix3 Weekly 2"), QStringLiteral("HolidaySettings")));
         QQuickItem* status = item(QStringLiteral("holidayStatusBox"));
-        QCOMPARE(entries(status), QStringList({QStringLiteral("Inaktiv"), QStringLiteral("Aus"), QStringLiteral("Ein"),
+        QCOMPARE(ViewHarness::rowTexts(status), QStringList({QStringLiteral("Inaktiv"), QStringLiteral("Aus"), QStringLiteral("Ein"),
                                                QStringLiteral("Zufall 1"), QStringLiteral("Zufall 2")}));
         QVERIFY(!item(QStringLiteral("holidayBeginDate")));
         QVERIFY(harness->choose(status, 2));

@@ -197,6 +197,7 @@ private slots:
         QTest::newRow("no position source") << false;
         QTest::newRow("position source") << true;
     }
+    // The map opens without a position source too: a click on it places the location.
     void locateButton() {
         QFETCH(bool, source);
         core::LocationConsent::setSourceCheck([source] { return source; });
@@ -204,7 +205,7 @@ private slots:
         QVERIFY(loadCoordinates());
         QQuickItem* locate = item(QStringLiteral("locateButton"));
         QVERIFY(locate);
-        QCOMPARE(locate->isEnabled(), source);
+        QVERIFY(locate->isEnabled());
     }
 
     void positionFixes_data() {

@@ -48,7 +48,7 @@ private:
         for (int program = 0; item(QStringLiteral("program_%1").arg(program)); ++program)
             names << textOf(QStringLiteral("program_%1").arg(program));
         if (QQuickItem* list = item(QStringLiteral("extraProgramChooser")))
-            names << entries(list);
+            names << ViewHarness::rowTexts(list);
         return names;
     }
 

@@ -1,25 +1,10 @@
 #include "viewfixture.h"
 
-#include <QApplication>
 #include <QQuickItem>
-#include <QQuickWindow>
-#include <QTest>
-#include <QWidget>
-
-#include <devices/deviceservice.h>
 
 #include "exportfiles.h"
 #include "maincontroller.h"
 #include "projectcontentcontroller.h"
-
-int ViewFixture::model(const QString& name)
-{
-    for (const devices::Device& device : devices::DeviceService::instance().devices()) {
-        if (device.name() == name)
-            return device.ot2Number();
-    }
-    return -1;
-}
 
 MainController& ViewFixture::main()
 {
@@ -34,24 +19,9 @@ QString ViewFixture::describe(const QQuickItem* item)
     return QStringLiteral("%1 \"%2\"").arg(QLatin1String(item->metaObject()->className()), name);
 }
 
-QQuickItem* ViewFixture::focusedItem()
-{
-    auto* window = qobject_cast<QQuickWindow*>(QGuiApplication::focusWindow());
-    return window ? window->activeFocusItem() : nullptr;
-}
-
 void ViewFixture::press(Qt::Key key, Qt::KeyboardModifiers modifiers) const
 {
-    if (QWidget* popup = QApplication::activePopupWidget()) {
-        QTest::keyClick(popup, key, modifiers);
-        return;
-    }
-    // A widget holds the keys only while its own window has the focus, not the view inside it.
-    QWidget* focused = QApplication::focusWidget();
-    if (focused && focused->window()->windowHandle() == QGuiApplication::focusWindow())
-        QTest::keyClick(focused, key, modifiers);
-    else
-        harness->key(key, modifiers);
+    harness->key(key, modifiers);
 }
 
 QQuickItem* ViewFixture::item(const QString& name) const
@@ -67,17 +37,6 @@ QString ViewFixture::textOf(const QString& name) const
 bool ViewFixture::clickOn(const QString& name) const
 {
     return harness->click(item(name));
-}
-
-QStringList ViewFixture::entries(QQuickItem* box)
-{
-    QStringList texts;
-    for (int row = 0; box && row < box->property("count").toInt(); ++row) {
-        QString text;
-        QMetaObject::invokeMethod(box, "textAt", Q_RETURN_ARG(QString, text), Q_ARG(int, row));
-        texts << text;
-    }
-    return texts;
 }
 
 bool ViewFixture::chooseIn(const QString& name, int row) const

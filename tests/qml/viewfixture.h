@@ -22,13 +22,13 @@ protected:
     QTemporaryDir folder;
 
     // The device number of the catalogue model of this name; -1 when there is none.
-    static int model(const QString& name);
+    static int model(const QString& name) { return ViewHarness::modelNumber(name); }
     static MainController& main();
 
     // The item's type and objectName (or text), for messages.
     static QString describe(const QQuickItem* item);
     // The item with the keyboard focus in the window that has it; null when there is none.
-    static QQuickItem* focusedItem();
+    static QQuickItem* focusedItem() { return ViewHarness::focusedItem(); }
     // A key where the keyboard sends it: to the open menu, to the menu bar while the user walks
     // it, else to the window with the focus.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
@@ -38,8 +38,6 @@ protected:
     QString textOf(const QString& name) const;
     bool clickOn(const QString& name) const;
 
-    // The texts of a combo box's rows; none without a box.
-    static QStringList entries(QQuickItem* box);
     // Picks a row of a combo box as its list does: the box opens, the row is activated.
     bool chooseIn(const QString& name, int row) const;
     // Types the digits over a time field from its start.

@@ -19,6 +19,7 @@
 
 #include <core/customqmainwindow.h>
 #include <core/windowlayout.h>
+#include <devices/deviceservice.h>
 #include <softwareversion/quicksoftwareversion.h>
 
 #include "tarvinoapp.h"
@@ -461,6 +462,17 @@ bool ViewHarness::choose(QQuickItem* box, int row) const
            && box->property("currentIndex").toInt() == row;
 }
 
+QStringList ViewHarness::rowTexts(QQuickItem* box)
+{
+    QStringList texts;
+    for (int row = 0; box && row < box->property("count").toInt(); ++row) {
+        QString text;
+        QMetaObject::invokeMethod(box, "textAt", Q_RETURN_ARG(QString, text), Q_ARG(int, row));
+        texts << text;
+    }
+    return texts;
+}
+
 bool ViewHarness::typeText(QQuickItem* item, const QString& text) const
 {
     if (!item || !item->isVisible() || !item->window())
@@ -480,13 +492,36 @@ bool ViewHarness::typeText(QQuickItem* item, const QString& text) const
 
 void ViewHarness::key(Qt::Key key, Qt::KeyboardModifiers modifiers) const
 {
-    if (QQuickWindow* window = focusWindow())
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        QTest::keyClick(popup, key, modifiers);
+        return;
+    }
+    // A widget holds the keys only while its own window has the focus, not the view inside it.
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && focused->window()->windowHandle() == QGuiApplication::focusWindow())
+        QTest::keyClick(focused, key, modifiers);
+    else if (QQuickWindow* window = focusWindow())
         QTest::keyClick(window, key, modifiers);
 }
 
 QString ViewHarness::text(const QQuickItem* item)
 {
     return item ? item->property("text").toString() : QString();
+}
+
+int ViewHarness::modelNumber(const QString& name)
+{
+    for (const devices::Device& device : devices::DeviceService::instance().devices()) {
+        if (device.name() == name)
+            return device.ot2Number();
+    }
+    return -1;
+}
+
+QQuickItem* ViewHarness::focusedItem()
+{
+    auto* window = qobject_cast<QQuickWindow*>(QGuiApplication::focusWindow());
+    return window ? window->activeFocusItem() : nullptr;
 }
 
 bool ViewHarness::waitFor(const std::function<bool()>& condition, int timeout)

@@ -98,8 +98,12 @@ public:
     // not open, the row does not show or the box does not take it.
     bool choose(QQuickItem* box, int row) const;
 
+    // The texts of a combo box's rows; none without a box.
+    static QStringList rowTexts(QQuickItem* box);
+
     // Gives the item the keyboard focus and types into its window.
     bool typeText(QQuickItem* item, const QString& text) const;
+    // A key where the focus is: the open menu, the focused widget, or the focused view window.
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
 
     // The item's "text" property.
@@ -109,6 +113,11 @@ public:
     static void drag(QQuickItem* item, QPointF from, QPointF to);
     // The phone's layout (display override) in a window of a phone's size, or the desktop's.
     void setPhoneLayout(bool phone);
+
+    // The device number of the catalogue model of this name; -1 when there is none.
+    static int modelNumber(const QString& name);
+    // The item with the keyboard focus in the window that has it; null when there is none.
+    static QQuickItem* focusedItem();
 
     // Processes events until `condition` holds; false after `timeout` ms. The default is
     // generous because a sanitizer build on a loaded machine can take seconds to open a view;

@@ -106,219 +106,230 @@ Item {
         anchors.margins: Metrics.middleMargin
         spacing: Metrics.middleMargin
 
-        FormGrid {
+        // The rows scroll where the window is lower than they are (the hidden rows shown), so that
+        // "OK" and "Abbruch" stay in sight.
+        Flickable {
+            id: rowsArea
+            objectName: "settingsRows"
             Layout.fillWidth: true
-
-            RowLabel {
-                objectName: "languageLabel"
-                text: bindTr("GlobalSettings", "Sprache")
-            }
-            LanguageCombobox {
-                objectName: "languageChoice"
-                Layout.fillWidth: true
-                model: localeService.languages
-                currentIndex: settingsForm.copy.language
-                onActivated: index => {
-                    settingsForm.copy.language = index
-                    settingsForm.edited()
-                }
-            }
-
-            RowLabel {
-                text: bindTr("GlobalSettings", "Datumsformat")
-            }
-            DefaultCombobox {
-                objectName: "dateFormatChoice"
-                Layout.fillWidth: true
-                model: calendarSettings.dateFormat
-                textRole: "text"
-                currentIndex: settingsForm.copy.dateFormat
-                onActivated: index => {
-                    settingsForm.copy.dateFormat = index
-                    settingsForm.edited()
-                }
-            }
-
-            RowLabel {
-                text: bindTr("GlobalSettings", "Erster Tag der Woche")
-            }
-            DefaultCombobox {
-                objectName: "firstDayChoice"
-                Layout.fillWidth: true
-                model: calendarSettings.firstDayOfTheWeek
-                textRole: "text"
-                currentIndex: settingsForm.copy.firstDay
-                onActivated: index => {
-                    settingsForm.copy.firstDay = index
-                    settingsForm.edited()
-                }
-            }
-
-            RowLabel {
-                text: bindTr("GlobalSettings", "Töne")
-                visible: platformService.canNotify
-            }
-            DefaultSwitch {
-                objectName: "soundsSwitch"
-                visible: platformService.canNotify
-                checked: settingsForm.copy.notify
-                onToggled: {
-                    settingsForm.copy.notify = checked
-                    settingsForm.edited()
-                }
-            }
-
-            RowLabel {
-                text: bindTr("GlobalSettings", "Vibration")
-                visible: platformService.canVibrate
-            }
-            DefaultSwitch {
-                objectName: "vibrationSwitch"
-                visible: platformService.canVibrate
-                checked: settingsForm.copy.vibrate
-                onToggled: {
-                    settingsForm.copy.vibrate = checked
-                    settingsForm.edited()
-                }
-            }
-
-            RowLabel {
-                text: bindTr("GlobalSettings", "Automatische Synchronisierung von Datum und Uhrzeit")
-                visible: settingsForm.showSyncRows
-            }
-            DefaultSwitch {
-                objectName: "syncDateTimeSwitch"
-                visible: settingsForm.showSyncRows
-                checked: settingsForm.copy.syncDateTime
-                onToggled: {
-                    settingsForm.copy.syncDateTime = checked
-                    settingsForm.edited()
-                }
-            }
-
-            RowLabel {
-                text: bindTr("GlobalSettings", "Automatische Sprachsynchronisation")
-                visible: settingsForm.showSyncRows
-            }
-            DefaultSwitch {
-                objectName: "syncLanguageSwitch"
-                visible: settingsForm.showSyncRows
-                checked: settingsForm.copy.syncLanguage
-                onToggled: {
-                    settingsForm.copy.syncLanguage = checked
-                    settingsForm.edited()
-                }
-            }
-
-            RowLabel {
-                text: bindTr("GlobalSettings", "Verbindungscodes")
-                visible: settingsForm.showHidden
-            }
-            RowLayout {
-                visible: settingsForm.showHidden
-                spacing: Metrics.margin
-                DefaultButton {
-                    objectName: "clearCodesButton"
-                    text: bindTr("Generic", "Löschen")
-                    onClicked: settingsForm.clearConnectionCodes()
-                }
-                DefaultText {
-                    objectName: "removedCodesText"
-                    visible: text !== ""
-                    text: settingsForm.removedCodesText
-                    color: Colors.secondaryColor
-                }
-            }
-
-            RowLabel {
-                text: bindTr("GlobalSettings", "Modus Fehlerbeseitigung")
-                visible: settingsForm.showHidden
-            }
-            DefaultSwitch {
-                objectName: "debugModeSwitch"
-                visible: settingsForm.showHidden
-                checked: settingsForm.copy.debugMode
-                onToggled: {
-                    settingsForm.copy.debugMode = checked
-                    settingsForm.edited()
-                }
-            }
-
-            // The simulated time switches in place of the Bluetooth adapter.
-            RowLabel {
-                text: bindTr("GlobalSettings", "Demomodus")
-                visible: settingsForm.showHidden
-            }
-            DefaultSwitch {
-                objectName: "demoModeSwitch"
-                visible: settingsForm.showHidden
-                checked: settingsForm.copy.demoMode
-                onToggled: {
-                    settingsForm.copy.demoMode = checked
-                    settingsForm.edited()
-                }
-            }
-
-            RowLabel {
-                text: bindTr("Cloud", "Cloud-Adresse")
-                visible: settingsForm.showHidden
-            }
-            ColumnLayout {
-                Layout.fillWidth: true
-                visible: settingsForm.showHidden
-                spacing: Metrics.spacing
-                DefaultTextField {
-                    objectName: "cloudAddressField"
-                    Layout.fillWidth: true
-                    text: settingsForm.copy.cloudAddress
-                    inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
-                    onTextEdited: settingsForm.copy.cloudAddress = text
-                    onEditingFinished: settingsForm.edited()
-                }
-                // Such an address is not taken: the cloud keeps its address.
-                DefaultText {
-                    objectName: "cloudAddressMessage"
-                    Layout.fillWidth: true
-                    visible: !network.acceptsCloudAddress(settingsForm.copy.cloudAddress)
-                    text: bindTr("Cloud", "Die Cloud ist nur über https erreichbar.")
-                    color: Colors.red
-                    wrapMode: Text.WordWrap
-                }
-            }
-
-            RowLabel {
-                text: bindTr("GlobalSettings", "Software-Update Adresse")
-                visible: settingsForm.showHidden
-            }
-            DefaultTextField {
-                objectName: "updateEndpointField"
-                Layout.fillWidth: true
-                visible: settingsForm.showHidden
-                inputMethodHints: Qt.ImhUrlCharactersOnly
-                text: settingsForm.copy.updateEndpoint
-                onTextEdited: {
-                    settingsForm.copy.updateEndpoint = text
-                    settingsForm.edited()
-                }
-            }
-
-            RowLabel {
-                text: bindTr("GlobalSettings", "Immer Updates online suchen")
-                visible: settingsForm.showHidden
-            }
-            DefaultSwitch {
-                objectName: "onlineUpdateSearchSwitch"
-                visible: settingsForm.showHidden
-                checked: settingsForm.copy.onlineUpdateSearch
-                onToggled: {
-                    settingsForm.copy.onlineUpdateSearch = checked
-                    settingsForm.edited()
-                }
-            }
-        }
-
-        Item {
             Layout.fillHeight: true
+            Layout.preferredHeight: rows.implicitHeight
+            contentHeight: rows.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollIndicator.vertical: DefaultScrollIndicator {}
+
+            FormGrid {
+                id: rows
+                width: rowsArea.width
+
+                RowLabel {
+                    objectName: "languageLabel"
+                    text: bindTr("GlobalSettings", "Sprache")
+                }
+                LanguageCombobox {
+                    objectName: "languageChoice"
+                    Layout.fillWidth: true
+                    model: localeService.languages
+                    currentIndex: settingsForm.copy.language
+                    onActivated: index => {
+                        settingsForm.copy.language = index
+                        settingsForm.edited()
+                    }
+                }
+
+                RowLabel {
+                    text: bindTr("GlobalSettings", "Datumsformat")
+                }
+                DefaultCombobox {
+                    objectName: "dateFormatChoice"
+                    Layout.fillWidth: true
+                    model: calendarSettings.dateFormat
+                    textRole: "text"
+                    currentIndex: settingsForm.copy.dateFormat
+                    onActivated: index => {
+                        settingsForm.copy.dateFormat = index
+                        settingsForm.edited()
+                    }
+                }
+
+                RowLabel {
+                    text: bindTr("GlobalSettings", "Erster Tag der Woche")
+                }
+                DefaultCombobox {
+                    objectName: "firstDayChoice"
+                    Layout.fillWidth: true
+                    model: calendarSettings.firstDayOfTheWeek
+                    textRole: "text"
+                    currentIndex: settingsForm.copy.firstDay
+                    onActivated: index => {
+                        settingsForm.copy.firstDay = index
+                        settingsForm.edited()
+                    }
+                }
+
+                RowLabel {
+                    text: bindTr("GlobalSettings", "Töne")
+                    visible: platformService.canNotify
+                }
+                DefaultSwitch {
+                    objectName: "soundsSwitch"
+                    visible: platformService.canNotify
+                    checked: settingsForm.copy.notify
+                    onToggled: {
+                        settingsForm.copy.notify = checked
+                        settingsForm.edited()
+                    }
+                }
+
+                RowLabel {
+                    text: bindTr("GlobalSettings", "Vibration")
+                    visible: platformService.canVibrate
+                }
+                DefaultSwitch {
+                    objectName: "vibrationSwitch"
+                    visible: platformService.canVibrate
+                    checked: settingsForm.copy.vibrate
+                    onToggled: {
+                        settingsForm.copy.vibrate = checked
+                        settingsForm.edited()
+                    }
+                }
+
+                RowLabel {
+                    text: bindTr("GlobalSettings", "Automatische Synchronisierung von Datum und Uhrzeit")
+                    visible: settingsForm.showSyncRows
+                }
+                DefaultSwitch {
+                    objectName: "syncDateTimeSwitch"
+                    visible: settingsForm.showSyncRows
+                    checked: settingsForm.copy.syncDateTime
+                    onToggled: {
+                        settingsForm.copy.syncDateTime = checked
+                        settingsForm.edited()
+                    }
+                }
+
+                RowLabel {
+                    text: bindTr("GlobalSettings", "Automatische Sprachsynchronisation")
+                    visible: settingsForm.showSyncRows
+                }
+                DefaultSwitch {
+                    objectName: "syncLanguageSwitch"
+                    visible: settingsForm.showSyncRows
+                    checked: settingsForm.copy.syncLanguage
+                    onToggled: {
+                        settingsForm.copy.syncLanguage = checked
+                        settingsForm.edited()
+                    }
+                }
+
+                RowLabel {
+                    text: bindTr("GlobalSettings", "Verbindungscodes")
+                    visible: settingsForm.showHidden
+                }
+                RowLayout {
+                    visible: settingsForm.showHidden
+                    spacing: Metrics.margin
+                    DefaultButton {
+                        objectName: "clearCodesButton"
+                        text: bindTr("Generic", "Löschen")
+                        onClicked: settingsForm.clearConnectionCodes()
+                    }
+                    DefaultText {
+                        objectName: "removedCodesText"
+                        visible: text !== ""
+                        text: settingsForm.removedCodesText
+                        color: Colors.secondaryColor
+                    }
+                }
+
+                RowLabel {
+                    text: bindTr("GlobalSettings", "Modus Fehlerbeseitigung")
+                    visible: settingsForm.showHidden
+                }
+                DefaultSwitch {
+                    objectName: "debugModeSwitch"
+                    visible: settingsForm.showHidden
+                    checked: settingsForm.copy.debugMode
+                    onToggled: {
+                        settingsForm.copy.debugMode = checked
+                        settingsForm.edited()
+                    }
+                }
+
+                // The simulated time switches in place of the Bluetooth adapter.
+                RowLabel {
+                    text: bindTr("GlobalSettings", "Demomodus")
+                    visible: settingsForm.showHidden
+                }
+                DefaultSwitch {
+                    objectName: "demoModeSwitch"
+                    visible: settingsForm.showHidden
+                    checked: settingsForm.copy.demoMode
+                    onToggled: {
+                        settingsForm.copy.demoMode = checked
+                        settingsForm.edited()
+                    }
+                }
+
+                RowLabel {
+                    text: bindTr("Cloud", "Cloud-Adresse")
+                    visible: settingsForm.showHidden
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    visible: settingsForm.showHidden
+                    spacing: Metrics.spacing
+                    DefaultTextField {
+                        objectName: "cloudAddressField"
+                        Layout.fillWidth: true
+                        text: settingsForm.copy.cloudAddress
+                        inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
+                        onTextEdited: settingsForm.copy.cloudAddress = text
+                        onEditingFinished: settingsForm.edited()
+                    }
+                    // Such an address is not taken: the cloud keeps its address.
+                    DefaultText {
+                        objectName: "cloudAddressMessage"
+                        Layout.fillWidth: true
+                        visible: !network.acceptsCloudAddress(settingsForm.copy.cloudAddress)
+                        text: bindTr("Cloud", "Die Cloud ist nur über https erreichbar.")
+                        color: Colors.red
+                        wrapMode: Text.WordWrap
+                    }
+                }
+
+                RowLabel {
+                    text: bindTr("GlobalSettings", "Software-Update Adresse")
+                    visible: settingsForm.showHidden
+                }
+                DefaultTextField {
+                    objectName: "updateEndpointField"
+                    Layout.fillWidth: true
+                    visible: settingsForm.showHidden
+                    inputMethodHints: Qt.ImhUrlCharactersOnly
+                    text: settingsForm.copy.updateEndpoint
+                    onTextEdited: {
+                        settingsForm.copy.updateEndpoint = text
+                        settingsForm.edited()
+                    }
+                }
+
+                RowLabel {
+                    text: bindTr("GlobalSettings", "Immer Updates online suchen")
+                    visible: settingsForm.showHidden
+                }
+                DefaultSwitch {
+                    objectName: "onlineUpdateSearchSwitch"
+                    visible: settingsForm.showHidden
+                    checked: settingsForm.copy.onlineUpdateSearch
+                    onToggled: {
+                        settingsForm.copy.onlineUpdateSearch = checked
+                        settingsForm.edited()
+                    }
+                }
+            }
         }
 
         RowLayout {

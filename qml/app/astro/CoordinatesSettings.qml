@@ -180,10 +180,10 @@ ColumnLayout {
         }
     }
 
-    // Without a position source there is nothing to locate with.
+    // The map opens whether or not the system has a position source: a click on it places the
+    // location, and its own position button stays disabled without a source.
     DefaultButton {
         objectName: "locateButton"
-        enabled: settingsService.deviceLocationEnabled() && settingsService.appsAllowedToUseLocation()
         text: bindTr("Astro settings", "Standort bestimmen")
         onClicked: settings.openLocation()
     }

@@ -65,7 +65,7 @@ QtObject {
         MenuItem {
             title: bindTr("Menus", "Senden per E-&Mail")
             enabled: desktopMenu.projectActions
-            onTriggered: mainController.sendViaEmail()
+            onTriggered: actions.sendViaEmail()
         }
         MenuItem {
             title: bindTr("Menus", "&Drucken")

@@ -26,8 +26,9 @@ Item {
     readonly property bool iran: kind === SummerWinterRule.Iran
     readonly property bool ownTable: kind === SummerWinterRule.OwnTable
 
-    // The tablet form: six columns, the direction and its five fields.
-    readonly property int columnWidth: 150
+    // The tablet form: six columns, the direction and its five fields, narrow enough for the
+    // desktop's settings page, which alone offers the own table.
+    readonly property int columnWidth: 135
     readonly property int tabletWidth: 6 * columnWidth + 5 * Metrics.margin
 
     implicitWidth: form.implicitWidth

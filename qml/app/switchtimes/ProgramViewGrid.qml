@@ -192,7 +192,9 @@ Item {
                 Repeater {
                     model: calendarSettings.shortWeekDays
                     DefaultText {
+                        required property int index
                         required property string modelData
+                        objectName: "weekDayLabel_" + index
                         height: switchGrid.height / switchGrid.rows
                         verticalAlignment: Text.AlignVCenter
                         font.pixelSize: Metrics.fontSize.small

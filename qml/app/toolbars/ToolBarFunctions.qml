@@ -28,6 +28,15 @@ QtObject {
         ZorvikUtils.deviceScan.open(ScanOption.DirectCommand)
     }
 
+    // Hands the open project to the desktop's e-mail program; says so when there is none.
+    function sendViaEmail() {
+        if (!mainController.sendViaEmail())
+            PopUpManager.openPopup("ErrorPopUp", {
+                objectName: "mailFailedPopup",
+                contentText: bindTr("Generic", "Das E-Mail-Programm konnte nicht geöffnet werden.")
+            })
+    }
+
     function openDeviceLanguages() {
         PopUpManager.openPopup("DeviceLanguagePopUp", { objectName: "deviceLanguagePopup" })
     }

@@ -92,7 +92,7 @@ AppView {
             source: Icons.mail
             text: bindTr("Edit project", "E-Mail")
             enabled: mainController.ready
-            onClicked: mainController.sendViaEmail()
+            onClicked: actions.sendViaEmail()
         },
         DesktopToolBarButton {
             objectName: "printProjectButton"

@@ -7,6 +7,16 @@ Column {
     id: header
 
     required property var table
+    readonly property var titleTexts: [bindTr("SwitchTimeTable", "Nr."), bindTr("SwitchTimeTable", "Typ"),
+                                       bindTr("SwitchTimeTable", "Status"),
+                                       table.fixedLayout ? bindTr("SwitchTimeTable", "Start") : bindTr("SwitchTimeTable", "Zeit"),
+                                       table.fixedLayout ? bindTr("SwitchTimeTable", "Ende") : bindTr("SwitchTimeTable", "Wochentag"),
+                                       bindTr("SwitchTimeTable", "Impuls"), bindTr("SwitchTimeTable", "Zyklus"),
+                                       bindTr("SwitchTimeTable", "Hinweis / Fehler")]
+    readonly property var titleWidths: [table.columns.number, table.columns.type, table.columns.state,
+                                        table.columns.time, table.columns.weekday, table.columns.pulse,
+                                        table.columns.cycle, table.columns.error]
+    readonly property var titleShown: [true, true, true, true, true, table.hasImpuls, table.hasZyclus, true]
 
     signal rightClicked
 
@@ -24,26 +34,17 @@ Column {
                 width: parent.width
                 height: SwitchTableMetrics.headerTitleHeight
                 spacing: 0
+                // The titles stay while the table follows another program: a layout must not
+                // lose items it is placing.
                 Repeater {
-                    model: [
-                        {text: bindTr("SwitchTimeTable", "Nr."), width: header.table.columns.number, shown: true},
-                        {text: bindTr("SwitchTimeTable", "Typ"), width: header.table.columns.type, shown: true},
-                        {text: bindTr("SwitchTimeTable", "Status"), width: header.table.columns.state, shown: true},
-                        {text: header.table.fixedLayout ? bindTr("SwitchTimeTable", "Start") : bindTr("SwitchTimeTable", "Zeit"),
-                         width: header.table.columns.time, shown: true},
-                        {text: header.table.fixedLayout ? bindTr("SwitchTimeTable", "Ende") : bindTr("SwitchTimeTable", "Wochentag"),
-                         width: header.table.columns.weekday, shown: true},
-                        {text: bindTr("SwitchTimeTable", "Impuls"), width: header.table.columns.pulse, shown: header.table.hasImpuls},
-                        {text: bindTr("SwitchTimeTable", "Zyklus"), width: header.table.columns.cycle, shown: header.table.hasZyclus},
-                        {text: bindTr("SwitchTimeTable", "Hinweis / Fehler"), width: header.table.columns.error, shown: true}
-                    ]
+                    model: header.titleTexts.length
                     TableCenteredText {
-                        required property var modelData
-                        visible: modelData.shown
-                        Layout.preferredWidth: modelData.width
+                        required property int index
+                        visible: header.titleShown[index]
+                        Layout.preferredWidth: header.titleWidths[index]
                         Layout.fillHeight: true
                         font.styleName: Fonts.bold
-                        text: modelData.text
+                        text: header.titleTexts[index]
                     }
                 }
                 Item { Layout.fillWidth: true }
