@@ -1773,7 +1773,7 @@ Některá data nebyla přenesena.</translation>
         <translation>Nastavení zařízení</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+80"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+84"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>Opravdu chcete optimalizovat spínací program?</translation>
     </message>
@@ -2921,7 +2921,7 @@ Některá data nebyla přenesena.</translation>
         <translation>Informace</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-44"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-48"/>
         <source>Das E-Mail-Programm konnte nicht geöffnet werden.</source>
         <translation>Poštovní program se nepodařilo otevřít.</translation>
     </message>

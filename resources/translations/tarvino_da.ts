@@ -1768,7 +1768,7 @@ Nogle data blev ikke overført.</translation>
         <translation>Enhedsindstillinger</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+80"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+84"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>Vil du virkelig optimere koblingsprogrammet?</translation>
     </message>
@@ -2916,7 +2916,7 @@ Nogle data blev ikke overført.</translation>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-44"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-48"/>
         <source>Das E-Mail-Programm konnte nicht geöffnet werden.</source>
         <translation>E-mailprogrammet kunne ikke åbnes.</translation>
     </message>

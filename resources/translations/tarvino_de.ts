@@ -1768,7 +1768,7 @@ Einige Daten wurden nicht übertragen.</translation>
         <translation>Einstellungen Gerät</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+80"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+84"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>Wollen Sie das Schaltprogramm wirklich optimieren?</translation>
     </message>
@@ -2916,7 +2916,7 @@ Einige Daten wurden nicht übertragen.</translation>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-44"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-48"/>
         <source>Das E-Mail-Programm konnte nicht geöffnet werden.</source>
         <translation>Das E-Mail-Programm konnte nicht geöffnet werden.</translation>
     </message>

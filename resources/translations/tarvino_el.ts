@@ -1768,7 +1768,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Ρυθμίσεις συσκευής</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+80"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+84"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>Θέλετε πραγματικά να βελτιστοποιήσετε το πρόγραμμα μεταγωγής;</translation>
     </message>
@@ -2916,7 +2916,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Πληροφορίες</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-44"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-48"/>
         <source>Das E-Mail-Programm konnte nicht geöffnet werden.</source>
         <translation>Δεν ήταν δυνατό να ανοίξει το πρόγραμμα ηλεκτρονικού ταχυδρομείου.</translation>
     </message>

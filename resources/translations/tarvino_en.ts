@@ -1768,7 +1768,7 @@ Some data were not transferred.</translation>
         <translation>Device settings</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+80"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+84"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>Do you really want to optimise the switching program?</translation>
     </message>
@@ -2916,7 +2916,7 @@ Some data were not transferred.</translation>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-44"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-48"/>
         <source>Das E-Mail-Programm konnte nicht geöffnet werden.</source>
         <translation>The e-mail program could not be opened.</translation>
     </message>

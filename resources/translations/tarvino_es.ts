@@ -1768,7 +1768,7 @@ Algunos datos no se han transferido.</translation>
         <translation>Ajustes del dispositivo</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+80"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+84"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>¿Desea realmente optimizar el programa de conmutación?</translation>
     </message>
@@ -2916,7 +2916,7 @@ Algunos datos no se han transferido.</translation>
         <translation>Información</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-44"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-48"/>
         <source>Das E-Mail-Programm konnte nicht geöffnet werden.</source>
         <translation>No se ha podido abrir el programa de correo electrónico.</translation>
     </message>

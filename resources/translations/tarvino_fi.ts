@@ -1768,7 +1768,7 @@ Kaikkia tietoja ei siirretty.</translation>
         <translation>Laitteen asetukset</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+80"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+84"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>Haluatko todella optimoida kytkentäohjelman?</translation>
     </message>
@@ -2916,7 +2916,7 @@ Kaikkia tietoja ei siirretty.</translation>
         <translation>Tiedot</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-44"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-48"/>
         <source>Das E-Mail-Programm konnte nicht geöffnet werden.</source>
         <translation>Sähköpostiohjelmaa ei voitu avata.</translation>
     </message>

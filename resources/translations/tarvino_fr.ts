@@ -1768,7 +1768,7 @@ Certaines données n&apos;ont pas été transférées.</translation>
         <translation>Paramètres de l&apos;appareil</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+80"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+84"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>Voulez-vous vraiment optimiser le programme de commutation ?</translation>
     </message>
@@ -2916,7 +2916,7 @@ Certaines données n&apos;ont pas été transférées.</translation>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-44"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-48"/>
         <source>Das E-Mail-Programm konnte nicht geöffnet werden.</source>
         <translation>Le programme de messagerie n&apos;a pas pu être ouvert.</translation>
     </message>

@@ -1768,7 +1768,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>הגדרות ההתקן</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+80"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+84"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>האם באמת לייעל את תוכנית המיתוג?</translation>
     </message>
@@ -2916,7 +2916,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>מידע</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-44"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-48"/>
         <source>Das E-Mail-Programm konnte nicht geöffnet werden.</source>
         <translation>לא ניתן היה לפתוח את תוכנת הדואר האלקטרוני.</translation>
     </message>

@@ -1768,7 +1768,7 @@ Alcuni dati non sono stati trasferiti.</translation>
         <translation>Impostazioni dispositivo</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+80"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+84"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>Vuole davvero ottimizzare il programma di commutazione?</translation>
     </message>
@@ -2916,7 +2916,7 @@ Alcuni dati non sono stati trasferiti.</translation>
         <translation>Informazioni</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-44"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-48"/>
         <source>Das E-Mail-Programm konnte nicht geöffnet werden.</source>
         <translation>Impossibile aprire il programma di posta elettronica.</translation>
     </message>

@@ -1768,7 +1768,7 @@ Noen data ble ikke overført.</translation>
         <translation>Enhetsinnstillinger</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+80"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+84"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>Vil du virkelig optimalisere koblingsprogrammet?</translation>
     </message>
@@ -2916,7 +2916,7 @@ Noen data ble ikke overført.</translation>
         <translation>Informasjon</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-44"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-48"/>
         <source>Das E-Mail-Programm konnte nicht geöffnet werden.</source>
         <translation>E-postprogrammet kunne ikke åpnes.</translation>
     </message>

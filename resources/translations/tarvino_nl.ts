@@ -1768,7 +1768,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>Apparaatinstellingen</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+80"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+84"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>Wilt u het schakelprogramma echt optimaliseren?</translation>
     </message>
@@ -2916,7 +2916,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>Informatie</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-44"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-48"/>
         <source>Das E-Mail-Programm konnte nicht geöffnet werden.</source>
         <translation>Het e-mailprogramma kon niet worden geopend.</translation>
     </message>

@@ -1773,7 +1773,7 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Ustawienia urządzenia</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+80"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+84"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>Czy na pewno chcesz zoptymalizować program przełączeń?</translation>
     </message>
@@ -2921,7 +2921,7 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Informacja</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-44"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-48"/>
         <source>Das E-Mail-Programm konnte nicht geöffnet werden.</source>
         <translation>Nie udało się otworzyć programu pocztowego.</translation>
     </message>

@@ -1768,7 +1768,7 @@ Alguns dados não foram transferidos.</translation>
         <translation>Definições do dispositivo</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+80"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+84"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>Pretende mesmo otimizar o programa de comutação?</translation>
     </message>
@@ -2916,7 +2916,7 @@ Alguns dados não foram transferidos.</translation>
         <translation>Informação</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-44"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-48"/>
         <source>Das E-Mail-Programm konnte nicht geöffnet werden.</source>
         <translation>Não foi possível abrir o programa de e-mail.</translation>
     </message>

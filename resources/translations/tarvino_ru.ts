@@ -1773,7 +1773,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Настройки устройства</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+80"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+84"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>Вы действительно хотите оптимизировать программу переключений?</translation>
     </message>
@@ -2921,7 +2921,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Информация</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-44"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-48"/>
         <source>Das E-Mail-Programm konnte nicht geöffnet werden.</source>
         <translation>Не удалось открыть почтовую программу.</translation>
     </message>

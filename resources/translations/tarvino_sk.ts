@@ -1773,7 +1773,7 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Nastavenia zariadenia</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+80"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+84"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>Naozaj chcete optimalizovať spínací program?</translation>
     </message>
@@ -2921,7 +2921,7 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Informácie</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-44"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-48"/>
         <source>Das E-Mail-Programm konnte nicht geöffnet werden.</source>
         <translation>Poštový program sa nepodarilo otvoriť.</translation>
     </message>

@@ -1768,7 +1768,7 @@ Vissa data överfördes inte.</translation>
         <translation>Enhetsinställningar</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+80"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+84"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>Vill du verkligen optimera kopplingsprogrammet?</translation>
     </message>
@@ -2916,7 +2916,7 @@ Vissa data överfördes inte.</translation>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-44"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-48"/>
         <source>Das E-Mail-Programm konnte nicht geöffnet werden.</source>
         <translation>E-postprogrammet kunde inte öppnas.</translation>
     </message>

@@ -1763,7 +1763,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Cihaz ayarları</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+80"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="+84"/>
         <source>Wollen Sie das Schaltprogramm wirklich optimieren?</source>
         <translation>Anahtarlama programını gerçekten optimize etmek istiyor musunuz?</translation>
     </message>
@@ -2911,7 +2911,7 @@ Bazı veriler aktarılmadı.</translation>
         <translation>Bilgi</translation>
     </message>
     <message>
-        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-44"/>
+        <location filename="../../qml/app/toolbars/ToolBarFunctions.qml" line="-48"/>
         <source>Das E-Mail-Programm konnte nicht geöffnet werden.</source>
         <translation>E-posta programı açılamadı.</translation>
     </message>
