@@ -264,7 +264,7 @@ ApplicationWindow {
         target: bleService
         function onAuthenticationRequested(serialNumber) { window.devices().deviceScan.askAuthentication(serialNumber) }
         function onPinCodeRequested() { window.devices().deviceScan.askPinCode() }
-        function onOpenResetPopUp() { window.devices().resetSettingsPopUp.open() }
+        function onOpenResetPopUp() { window.devices().resetSettingsPopUp.openInFocusedWindow() }
         function onDeviceLocked(status, unlockTime) { window.devices().deviceScan.showLock(status, unlockTime) }
         function onBluetoothError(message) { window.devices().deviceScan.showMessage(message, "", true) }
         function onInactiveForTooLong() { window.devices().deviceScan.showInactivity() }

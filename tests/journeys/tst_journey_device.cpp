@@ -183,7 +183,6 @@ private slots:
         QVERIFY(user->click(QStringLiteral("syncAcceptButton")));
         QVERIFY(user->waitForPopup(QStringLiteral("resetSettingsPopup"), 20000));
         // It reads the device first, and shows over the scan's window, where the user is.
-        QEXPECT_FAIL("", "Data safety: discarded edits stay discarded, a save writes its own project, and the faults found on the device link", Abort);
         QVERIFY(ViewHarness::waitFor([this] {
             const QQuickItem* accept = user->find(QStringLiteral("acceptButton"), 0);
             return accept && accept->isEnabled();

@@ -175,9 +175,10 @@ private slots:
         QVERIFY(scanWindow);
         QObject* popup = connectAndWait(device);
         QVERIFY(popup);
-        auto* parent = qobject_cast<QQuickItem*>(popup->property("parent").value<QObject*>());
-        QVERIFY(parent);
-        QCOMPARE(parent->window(), scanWindow);
+        // Where it is drawn, not only where its parent points.
+        auto* content = popup->property("contentItem").value<QQuickItem*>();
+        QVERIFY(content);
+        QCOMPARE(content->window(), scanWindow);
         QVERIFY(QMetaObject::invokeMethod(popup, "close"));
         QVERIFY(ViewHarness::waitFor([this] { return !m_harness->findPopup(QStringLiteral("resetSettingsPopup")); }));
         m_harness->evaluate(QStringLiteral("ZorvikUtils.deviceScan.close()"));

@@ -28,11 +28,13 @@ ConfirmPopUp {
     // The window the user works in: the active dialog of the program; else the scan's window while
     // it is open, as the connection came from there (without a window manager no window counts as
     // active); else the main window where the pop-up lies. Only a move to a dialog re-parents it,
-    // which puts it over what is open there.
-    function moveToFocusedWindow() {
+    // which puts it over what is open there. The move comes before open(): once the pop-up
+    // shows, it stays in the overlay of the window it opened in.
+    function openInFocusedWindow() {
         const dialogs = ZorvikUtils.window ? ZorvikUtils.window.windowDialogs || [] : []
         const target = dialogs.find(dialog => dialog.active) || scanWindow
         parent = target ? target.contentItem : mainParent
+        open()
     }
     // The device scan's window while it is open.
     property var scanWindow: null
@@ -42,7 +44,6 @@ ConfirmPopUp {
     Component.onCompleted: mainParent = parent
 
     onAboutToShow: {
-        moveToFocusedWindow()
         disconnectOnClose = true
         flickable.contentY = 0
         controller.init()
