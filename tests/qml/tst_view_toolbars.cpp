@@ -53,8 +53,11 @@ private slots:
         QCOMPARE(textOf(QStringLiteral("menuSoftwareInfo")), QStringLiteral("Software-Info"));
         const int before = harness->dialogs().size();
         QVERIFY(clickOn(QStringLiteral("menuSoftwareInfo")));
-        QVERIFY(ViewHarness::waitFor([this, before] { return harness->dialogs().size() == before + 1; }));
+        // A page, as a window would be wider than the phone.
+        QVERIFY(showsPage(9));
+        QCOMPARE(harness->dialogs().size(), before);
         QVERIFY(!harness->findPopup(QStringLiteral("toolBarMenu")));
+        QVERIFY(openView(QStringLiteral("HomeScreenView"), QStringLiteral("toolBarMenuButton")));
 
         harness->setPhoneLayout(false);
         QVERIFY(ViewHarness::waitFor([this] { return item(QStringLiteral("settingsButton")) != nullptr; }));
