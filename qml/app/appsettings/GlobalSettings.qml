@@ -356,6 +356,11 @@ Item {
         }
     }
 
+    // Tab to a row below the shown part scrolls it into sight.
+    FocusFollower {
+        flickable: rowsArea
+    }
+
     // Counts presses anywhere in the form and lets each go on to the rows.
     MouseArea {
         property int count: 0
