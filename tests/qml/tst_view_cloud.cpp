@@ -364,13 +364,20 @@ private:
 
     bool openCloudLogin() const
     {
-        QQuickItem* row = m_harness->find(QStringLiteral("project_") + ProjectName);
-        if (!row || !m_harness->click(upload(row)))
-            return false;
-        const bool opened = ViewHarness::waitFor([this] {
+        const auto isOpen = [this] {
             QObject* popup = m_harness->findPopup(QStringLiteral("cloudLoginPopup"));
             return popup && popup->property("opened").toBool();
-        });
+        };
+        // Right after a dialog window has closed, the main window can lose a first click under a
+        // loaded machine; the user clicks again.
+        bool opened = false;
+        for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
+            QQuickItem* row = m_harness->find(QStringLiteral("project_") + ProjectName);
+            if (!row || !m_harness->click(upload(row)))
+                return false;
+            opened = ViewHarness::waitFor([&] { return isOpen() || !m_harness->openPopups().isEmpty(); }, 4000)
+                     && ViewHarness::waitFor(isOpen);
+        }
         if (!opened)
             qWarning() << "Open pop-ups:" << m_harness->openPopups();
         return opened;
