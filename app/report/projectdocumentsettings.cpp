@@ -14,6 +14,7 @@ namespace {
 const QString IndentedTable = QStringLiteral("margin-left:200px");
 constexpr int FixedDateRule = 8;
 constexpr int SecondsPerHour = 3600;
+constexpr int HoursPerDay = 24;
 
 QString dayText(int dayIndex) {
     return DaySetting(nullptr, dayIndex + 1).entryText(dayIndex + 1);
@@ -38,10 +39,15 @@ struct Change {
     bool fixed;
 };
 
+// The stored hour is the one the device settings show: the clock hour at which the change
+// happens, read on the clock before it (Europe: 02:00 in spring, 03:00 summer time in autumn).
+// Spring goes one hour on from it, autumn one hour back: "2h > 3h" and "3h > 2h".
 QString hourText(int seconds, bool toSummer) {
     const int hour = seconds / SecondsPerHour;
-    return toSummer ? QStringLiteral("%1h > %2h").arg(hour).arg(hour + 1)
-                    : QStringLiteral("%1h > %2h").arg(hour + 1).arg(hour);
+    if (seconds < 0 || hour >= HoursPerDay)
+        return QStringLiteral("-");
+    const int after = toSummer ? hour + 1 : (hour + HoursPerDay - 1) % HoursPerDay;
+    return QStringLiteral("%1h > %2h").arg(hour).arg(after);
 }
 
 QStringList changeColumns(bool fixed) {

@@ -3,12 +3,14 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTextStream>
 #include <memory>
 
 #include <astroengine.h>
 #include <devices/deviceservice.h>
 #include <storage/storageservice.h>
 
+#include "csvreader.h"
 #include "maincontroller.h"
 #include "projectcontentcontroller.h"
 #include "settingscontroller.h"
@@ -142,6 +144,31 @@ private:
                                           std::pair{end.addDays(-1), true}, std::pair{end.addDays(1), false}})
             QVERIFY2(AstroEngine::isSummerTime(day, 12) == summer, qPrintable(day.toString(Qt::ISODate)));
     }
+    // The hour choices of both directions as the view shows them; none where the rule has none.
+    QStringList shownHours() const {
+        QStringList hours;
+        for (const QString& direction : {QStringLiteral("wiSo"), QStringLiteral("soWi")}) {
+            if (QQuickItem* box = item(direction + QStringLiteral("HourChoice")))
+                hours.append(box->property("displayText").toString());
+        }
+        return hours;
+    }
+    // The hour cells of both change rows of the project's report, read from its CSV export.
+    static QStringList printedHours() {
+        QString csv;
+        QTextStream stream(&csv);
+        project()->writeReport(stream);
+        stream.flush();
+        const QList<QStringList> records = readCsv(csv);
+        QStringList hours;
+        for (qsizetype i = 0; i + 1 < records.size(); ++i) {
+            const QStringList& head = records.at(i);
+            if (head.value(0) == QStringLiteral("Winter ► Sommer") ||
+                head.value(0) == QStringLiteral("Sommer ► Winter"))
+                hours.append(records.at(i + 1).value(head.indexOf(QStringLiteral("Stunde"))));
+        }
+        return hours;
+    }
     QQuickItem* rowItem(const QString& name, int row) const { return item(QStringLiteral("%1_%2").arg(name).arg(row)); }
     QVariant cell(int row, int role) const { return table()->data(table()->index(row, 0), role); }
     bool clickYear(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
@@ -274,6 +301,46 @@ private slots:
         for (QObject* popup : harness->openPopups())
             QMetaObject::invokeMethod(popup, "close");
         verifySwitchDays(start, end);
+    }
+
+    // The report reads the hours of each preset as the device settings show them: the clocks go
+    // from the shown hour one hour on in spring and one hour back in autumn (Europe from 03:00
+    // summer time back to 02:00).
+    void reportReadsTheShownHours_data() {
+        QTest::addColumn<int>("ot2");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("printed");
+        const QStringList shownTwoThree{QStringLiteral("02:00"), QStringLiteral("03:00")};
+        const QStringList shownTwoTwo{QStringLiteral("02:00"), QStringLiteral("02:00")};
+        const QStringList printedTwoThree{QStringLiteral("2h > 3h"), QStringLiteral("3h > 2h")};
+        const QStringList printedTwoTwo{QStringLiteral("2h > 3h"), QStringLiteral("2h > 1h")};
+        QTest::newRow("Europa") << 101 << 1 << shownTwoThree << printedTwoThree;
+        QTest::newRow("Europa, model without own rules") << 41 << 1 << shownTwoThree << printedTwoThree;
+        QTest::newRow("GB/IRL/P") << 101 << 2 << QStringList{QStringLiteral("01:00"), QStringLiteral("02:00")}
+                                  << QStringList{QStringLiteral("1h > 2h"), QStringLiteral("2h > 1h")};
+        QTest::newRow("FIN/GR/TR") << 101 << 3 << QStringList{QStringLiteral("03:00"), QStringLiteral("04:00")}
+                                   << QStringList{QStringLiteral("3h > 4h"), QStringLiteral("4h > 3h")};
+        QTest::newRow("Kanada") << 101 << 4 << shownTwoTwo << printedTwoTwo;
+        QTest::newRow("USA") << 101 << 5 << shownTwoTwo << printedTwoTwo;
+        QTest::newRow("Neuseeland") << 101 << 7 << shownTwoThree << printedTwoThree;
+        QTest::newRow("Australien") << 101 << 8 << shownTwoThree << printedTwoThree;
+        QTest::newRow("Australien as free rule") << 41 << 9 << shownTwoThree << printedTwoThree;
+        QTest::newRow("Eigene Regel") << 101 << 9 << shownTwoThree << printedTwoThree;
+        QTest::newRow("Eigene Tabelle: no change hours") << 101 << 10 << QStringList() << QStringList();
+    }
+    void reportReadsTheShownHours() {
+        QFETCH(int, ot2);
+        QFETCH(int, position);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, printed);
+        QVERIFY(open(ot2));
+        QVERIFY(loadSettings());
+        harness->choose(item(QStringLiteral("soWiRuleChoice")), position);
+        for (QObject* popup : harness->openPopups())
+            QMetaObject::invokeMethod(popup, "close");
+        QVERIFY(ViewHarness::waitFor([&] { return shownHours() == shown; }));
+        QCOMPARE(printedHours(), printed);
     }
 
     // The page of the device settings holds the rule; the reset use offers no own table.

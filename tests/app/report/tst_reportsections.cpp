@@ -111,7 +111,7 @@ QStringList timeAndDate(const QString& rule) {
 
 QStringList freeRuleChanges() {
     return {"Winter ► Sommer,Woche,Monat,Stunde,Wochentag", "Freie Regel,Letzte,3,2h > 3h,Sonntag",
-            "Sommer ► Winter,Woche,Monat,Stunde,Wochentag", "Freie Regel,Letzte,10,4h > 3h,Sonntag"};
+            "Sommer ► Winter,Woche,Monat,Stunde,Wochentag", "Freie Regel,Letzte,10,3h > 2h,Sonntag"};
 }
 
 QStringList holidayLines(int channels) {
@@ -216,7 +216,7 @@ private slots:
             expected << timeAndDate("Eigene Regel") << "Winter ► Sommer,Woche,Monat,Stunde,Wochentag"
                      << "Freie Regel,Letzte,3,2h > 3h,Sonntag"
                      << "Sommer ► Winter,Datum,Stunde,,"
-                     << "Fixes Datum,27.10,4h > 3h,,";
+                     << "Fixes Datum,27.10,3h > 2h,,";
         } else {
             expected << timeAndDate("Freie Regel") << freeRuleChanges();
         }
@@ -572,25 +572,42 @@ private slots:
         QCOMPARE(filledLines(astroProject(ReportFixture::Astro2, -33.8688, 151.2093, 27)), expected);
     }
 
-    // The same free rule read in spring and in autumn: the hours change places.
-    void freeRuleInSpringAndAutumn() {
+    // A stored hour is the clock hour of the change before it: spring goes one hour on, autumn
+    // one hour back, across midnight too. An hour outside the day prints "-".
+    void freeRuleHoursInSpringAndAutumn_data() {
+        QTest::addColumn<int>("wiSoSeconds");
+        QTest::addColumn<int>("soWiSeconds");
+        QTest::addColumn<QString>("spring");
+        QTest::addColumn<QString>("autumn");
+        QTest::newRow("Europe, 02:00 and 03:00") << 7200 << 10800 << "2h > 3h" << "3h > 2h";
+        QTest::newRow("the same hour both ways") << 7200 << 7200 << "2h > 3h" << "2h > 1h";
+        QTest::newRow("midnight") << 0 << 0 << "0h > 1h" << "0h > 23h";
+        QTest::newRow("the last hour") << 23 * 3600 << 23 * 3600 << "23h > 24h" << "23h > 22h";
+        QTest::newRow("minutes dropped") << 9000 << 12600 << "2h > 3h" << "3h > 2h";
+        QTest::newRow("outside the day") << 24 * 3600 << -1 << "-" << "-";
+    }
+    void freeRuleHoursInSpringAndAutumn() {
+        QFETCH(int, wiSoSeconds);
+        QFETCH(int, soWiSeconds);
+        QFETCH(QString, spring);
+        QFETCH(QString, autumn);
         storage::Project project(ReportFixture::Weekly4, QStringLiteral("Regel"));
         project.setSoWiRuleType(7);
         project.setWiSoWeek(4);
         project.setWiSoMonth(2);
-        project.setWiSoHour(7200);
+        project.setWiSoHour(wiSoSeconds);
         project.setWiSoWeekDay(6);
         project.setSoWiWeek(4);
-        project.setSoWiMonth(2);
-        project.setSoWiHour(7200);
+        project.setSoWiMonth(9);
+        project.setSoWiHour(soWiSeconds);
         project.setSoWiWeekDay(6);
         const QStringList lines = filledLines(project);
-        const qsizetype spring = lines.indexOf("Winter ► Sommer,Woche,Monat,Stunde,Wochentag");
-        QVERIFY(spring > 0);
+        const qsizetype start = lines.indexOf("Winter ► Sommer,Woche,Monat,Stunde,Wochentag");
+        QVERIFY(start > 0);
         const QStringList expected{
-            "Winter ► Sommer,Woche,Monat,Stunde,Wochentag", "Freie Regel,Letzte,3,2h > 3h,Sonntag",
-            "Sommer ► Winter,Woche,Monat,Stunde,Wochentag", "Freie Regel,Letzte,3,3h > 2h,Sonntag"};
-        QCOMPARE(lines.mid(spring, 4), expected);
+            "Winter ► Sommer,Woche,Monat,Stunde,Wochentag", "Freie Regel,Letzte,3," + spring + ",Sonntag",
+            "Sommer ► Winter,Woche,Monat,Stunde,Wochentag", "Freie Regel,Letzte,10," + autumn + ",Sonntag"};
+        QCOMPARE(lines.mid(start, 4), expected);
     }
 
     // A week outside the five choices prints "-".
@@ -749,7 +766,7 @@ private slots:
         const QStringList lines = filledLines(project);
         QVERIFY(lines.contains("Sommer ► Winter,Datum,Stunde"));
         QVERIFY(lines.contains("Fixes Datum,08.09,0h > 1h"));
-        QVERIFY(lines.contains("Fixes Datum,31.03,4h > 3h"));
+        QVERIFY(lines.contains("Fixes Datum,31.03,3h > 2h"));
         QVERIFY(lines.contains("C1,Aus,31.03.2024,02:30,08.09.2024,00:15"));
         QVERIFY(std::any_of(lines.cbegin(), lines.cend(), [](const QString& line) {
             return line.startsWith(
