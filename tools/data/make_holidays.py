@@ -21,16 +21,18 @@ What the data encodes:
   the canton keeps it, and the Geneva fast (Thursday after the first Sunday of September).
 - Other European countries whose statutory holidays all fall, in the usual year, on a fixed
   date, a Western Easter offset or a weekday near a fixed date.
+- The United Kingdom in its three parts whose bank holidays differ: England and Wales,
+  Scotland, Northern Ireland.
 
 One rule for every set: where the law moves a holiday in some years (a weekend holiday to the
-next Monday, as in Latvia; the Glarus Näfelser Fahrt past Maundy Thursday), the set keeps the
-plain rule and misses the moved day in those years; docs/holidays.md lists these known gaps.
+next Monday, as in Latvia, Monaco and the United Kingdom; the Glarus Näfelser Fahrt past Maundy
+Thursday; King's Day in the Netherlands to the Saturday before), the set keeps the plain rule and
+misses the moved day in those years; docs/holidays.md lists these known gaps.
 Left out are countries where a holiday falls on a date no rule type can give in most years:
 Orthodox Easter (Bulgaria, Greece, Cyprus, Romania, Serbia, North Macedonia, Montenegro, Bosnia
 and Herzegovina, Ukraine, Moldova, Belarus, Russia), the Islamic calendar (Turkey, Albania,
-Kosovo) and regional days fixed each year by decree (Spain). Not written yet, though they would
-fit with their substitute days as gaps: the United Kingdom, Ireland, the Netherlands, Monaco and
-Andorra. The microstates whose calendars follow another country's are left out.
+Kosovo) and regional days fixed each year by decree (Spain). The microstates whose calendars
+follow another country's are left out.
 
 File format: an array of sets {"Name", "LenHoliday", "Holidays"}; every rule value is a decimal
 string. Rule types: 0 yearly fixed date, 1 weekday before or after a base date (step in "SO":
@@ -253,6 +255,11 @@ SWISS_CANTONS = [
 
 # Other European countries, each with its law.
 COUNTRIES = [
+    # Llei 31/2018, del 6 de desembre, de relacions laborals: the general holidays of the
+    # Principality. The carnival and each parish's festa major are local days and left out.
+    ("Andorra", [NEUJAHR, DREIKOENIG, fixed("Tag der Verfassung", 14, 3), KARFREITAG, OSTERMONTAG, ARBEIT,
+                 PFINGSTMONTAG, MARIAE_HIMMELFAHRT, fixed("Unsere Liebe Frau von Meritxell", 8, 9),
+                 ALLERHEILIGEN, MARIAE_EMPFAENGNIS, WEIHNACHTEN, STEPHAN]),
     # Loi du 4 janvier 1974 relative aux jours fériés, Arrêté royal du 18 avril 1974.
     ("Belgien", [NEUJAHR, OSTERMONTAG, ARBEIT, HIMMELFAHRT, PFINGSTMONTAG, fixed("Nationalfeiertag", 21, 7),
                  MARIAE_HIMMELFAHRT, ALLERHEILIGEN, fixed("Waffenstillstand", 11, 11), WEIHNACHTEN]),
@@ -279,6 +286,14 @@ COUNTRIES = [
                 weekday("Erster Sommertag", 3, 18, 4), ARBEIT, HIMMELFAHRT, PFINGSTSONNTAG, PFINGSTMONTAG,
                 fixed("Nationalfeiertag", 17, 6), weekday("Tag der Kaufleute", 0, 31, 7), WEIHNACHTEN,
                 WEIHNACHTEN_2]),
+    # Organisation of Working Time Act 1997, Schedule 2, with St Brigid's Day from 2023: the
+    # first Monday in February, or 1 February when that is a Friday (a gap in those years).
+    # Good Friday is no public holiday. A holiday on a weekend gives the employee a day off in its
+    # place, not a calendar day.
+    ("Irland", [NEUJAHR, weekday("St. Brigid's Day", 0, 31, 1), fixed("St. Patrick's Day", 17, 3), OSTERMONTAG,
+                weekday("Feiertag im Mai", 0, 30, 4), weekday("Feiertag im Juni", 0, 31, 5),
+                weekday("Feiertag im August", 0, 31, 7), weekday("Feiertag im Oktober", -1, 1, 11),
+                WEIHNACHTEN, STEPHAN]),
     # Legge 27 maggio 1949, n. 260, art. 2, as amended by the law of October 2025 that makes
     # 4 October (San Francesco d'Assisi, patron saint of Italy) a national holiday again from 2026.
     ("Italien", [NEUJAHR, DREIKOENIG, OSTERSONNTAG, OSTERMONTAG, fixed("Tag der Befreiung", 25, 4), ARBEIT,
@@ -318,6 +333,15 @@ COUNTRIES = [
                fixed("Peter und Paul", 29, 6), MARIAE_HIMMELFAHRT, fixed("Tag des Sieges", 8, 9),
                fixed("Unabhängigkeitstag", 21, 9), MARIAE_EMPFAENGNIS, fixed("Tag der Republik", 13, 12),
                WEIHNACHTEN]),
+    # Loi n° 798 du 18 février 1966 relative aux jours fériés légaux, as amended. A holiday on a
+    # Sunday moves to the Monday after: a gap in those years.
+    ("Monaco", [NEUJAHR, fixed("Sainte-Dévote", 27, 1), OSTERMONTAG, ARBEIT, HIMMELFAHRT, PFINGSTMONTAG,
+                FRONLEICHNAM, MARIAE_HIMMELFAHRT, ALLERHEILIGEN, fixed("Fête du Prince", 19, 11),
+                MARIAE_EMPFAENGNIS, WEIHNACHTEN]),
+    # Algemene termijnenwet, art. 3: the generally recognised holidays. King's Day is 27 April,
+    # 26 April when 27 April is a Sunday (Wet viering Koningsdag; a gap in those years).
+    ("Niederlande", [NEUJAHR, OSTERMONTAG, fixed("Königstag", 27, 4), fixed("Befreiungstag", 5, 5), HIMMELFAHRT,
+                     PFINGSTMONTAG, WEIHNACHTEN, WEIHNACHTEN_2]),
     # Lov om helligdager og helligdagsfred § 2; lov om 1. og 17. mai som høgtidsdager.
     ("Norwegen", [NEUJAHR, GRUENDONNERSTAG, KARFREITAG, OSTERSONNTAG, OSTERMONTAG, ARBEIT,
                   fixed("Verfassungstag", 17, 5), HIMMELFAHRT, PFINGSTSONNTAG, PFINGSTMONTAG, WEIHNACHTEN,
@@ -362,6 +386,24 @@ COUNTRIES = [
                 fixed("Nationalfeiertag", 23, 10), ALLERHEILIGEN, WEIHNACHTEN, WEIHNACHTEN_2]),
 ]
 
+# United Kingdom: the Banking and Financial Dealings Act 1971, Schedule 1, for each part, with the
+# days appointed by royal proclamation every year (New Year's Day, the Early May bank holiday, the
+# Spring bank holiday in Scotland, the Battle of the Boyne); Good Friday and Christmas Day as
+# common-law holidays; St Andrew's Day by the St Andrew's Day Bank Holiday (Scotland) Act 2007.
+# A holiday on a weekend gives a substitute weekday after it: a gap in those years.
+EARLY_MAY = weekday("Bankfeiertag Anfang Mai", 0, 30, 4)
+SPRING_BANK_HOLIDAY = weekday("Frühlings-Bankfeiertag", -1, 1, 6)
+UK_PARTS = [
+    ("England und Wales", [NEUJAHR, KARFREITAG, OSTERMONTAG, EARLY_MAY, SPRING_BANK_HOLIDAY,
+                           weekday("Sommer-Bankfeiertag", -1, 1, 9), WEIHNACHTEN, WEIHNACHTEN_2]),
+    ("Nordirland", [NEUJAHR, fixed("St. Patrick's Day", 17, 3), KARFREITAG, OSTERMONTAG, EARLY_MAY,
+                    SPRING_BANK_HOLIDAY, fixed("Schlacht am Boyne", 12, 7), weekday("Sommer-Bankfeiertag", -1, 1, 9),
+                    WEIHNACHTEN, WEIHNACHTEN_2]),
+    ("Schottland", [NEUJAHR, fixed("2. Januar", 2, 1), KARFREITAG, EARLY_MAY, SPRING_BANK_HOLIDAY,
+                    weekday("Sommer-Bankfeiertag", 0, 31, 7), fixed("Andreastag", 30, 11), WEIHNACHTEN,
+                    WEIHNACHTEN_2]),
+]
+
 
 def holiday_set(name, rules):
     return {"Name": name, "LenHoliday": str(len(rules)), "Holidays": rules}
@@ -374,6 +416,7 @@ def all_sets():
     sets += [holiday_set(f"Österreich - {state}", AT_BASE + extra) for state, extra in AUSTRIAN_STATES]
     sets += [holiday_set(f"Schweiz - {canton}", rules + [BETTAGSSONNTAG]) for canton, rules in SWISS_CANTONS]
     sets += [holiday_set(country, rules) for country, rules in COUNTRIES]
+    sets += [holiday_set(f"Vereinigtes Königreich - {part}", rules) for part, rules in UK_PARTS]
     return sets
 
 

@@ -123,6 +123,7 @@ private slots:
         QCOMPARE(german, 17);
         QCOMPARE(countStartingWith("Österreich"), 10);
         QCOMPARE(countStartingWith("Schweiz - "), 26);
+        QCOMPARE(countStartingWith("Vereinigtes Königreich - "), 3);
     }
 
     void namedRulesHaveTheirExactValues_data()
@@ -213,6 +214,8 @@ private slots:
             << slovakia << QDate(2026, 8, 29) << "Jahrestag des Slowakischen Nationalaufstands" << false;
         QTest::newRow("SK 241/1993 § 2: Good Friday 2026")
             << slovakia << QDate(2026, 4, 3) << "Karfreitag" << false;
+
+        addLawYears();
     }
 
     void knownDatesFromTheLaw()
@@ -254,6 +257,107 @@ private slots:
     }
 
 private:
+    // The same holiday in 2026, 2027 and 2028, each date worked out by hand from the law.
+    static void addYears(const QString& set, const char* law, const QString& holiday, const QList<QDate>& dates)
+    {
+        for (const QDate& date : dates) {
+            QTest::addRow("%s: %s %s", law, qPrintable(holiday), qPrintable(date.toString(Qt::ISODate)))
+                << set << date << holiday << false;
+        }
+    }
+    static void addRow(const QString& set, const char* law, const QDate& date, const QString& holiday, bool gap)
+    {
+        QTest::addRow("%s: %s %s%s", law, holiday.isEmpty() ? "working day" : qPrintable(holiday),
+                      qPrintable(date.toString(Qt::ISODate)), gap ? " (gap)" : "")
+            << set << date << holiday << gap;
+    }
+
+    // The sets of the United Kingdom's parts, Ireland, the Netherlands, Monaco and Andorra.
+    static void addLawYears()
+    {
+        const QList<QDate> easterMonday{{2026, 4, 6}, {2027, 3, 29}, {2028, 4, 17}};
+        const QList<QDate> goodFriday{{2026, 4, 3}, {2027, 3, 26}, {2028, 4, 14}};
+        const QList<QDate> whitMonday{{2026, 5, 25}, {2027, 5, 17}, {2028, 6, 5}};
+        const QList<QDate> firstMondayOfMay{{2026, 5, 4}, {2027, 5, 3}, {2028, 5, 1}};
+        const QList<QDate> lastMondayOfMay{{2026, 5, 25}, {2027, 5, 31}, {2028, 5, 29}};
+        const QList<QDate> lastMondayOfAugust{{2026, 8, 31}, {2027, 8, 30}, {2028, 8, 28}};
+        const QList<QDate> firstMondayOfAugust{{2026, 8, 3}, {2027, 8, 2}, {2028, 8, 7}};
+        const auto yearly = [](int month, int day) {
+            return QList<QDate>{{2026, month, day}, {2027, month, day}, {2028, month, day}};
+        };
+
+        const QString england = QStringLiteral("Vereinigtes Königreich - England und Wales");
+        addYears(england, "UK BFDA 1971 Sch. 1", "Karfreitag", goodFriday);
+        addYears(england, "UK BFDA 1971 Sch. 1", "Ostermontag", easterMonday);
+        addYears(england, "UK proclamation", "Bankfeiertag Anfang Mai", firstMondayOfMay);
+        addYears(england, "UK BFDA 1971 Sch. 1", "Frühlings-Bankfeiertag", lastMondayOfMay);
+        addYears(england, "UK BFDA 1971 Sch. 1", "Sommer-Bankfeiertag", lastMondayOfAugust);
+        addRow(england, "UK: no Whit Monday", QDate(2027, 5, 17), "", false);
+        addRow(england, "UK BFDA 1971 Sch. 1: Boxing Day on a Saturday", QDate(2026, 12, 28), "2. Weihnachtstag",
+               true);
+        addRow(england, "UK proclamation: New Year on a Saturday", QDate(2028, 1, 3), "Neujahr", true);
+
+        const QString scotland = QStringLiteral("Vereinigtes Königreich - Schottland");
+        addYears(scotland, "UK BFDA 1971 Sch. 1 Scotland", "2. Januar", yearly(1, 2));
+        addYears(scotland, "UK BFDA 1971 Sch. 1 Scotland", "Bankfeiertag Anfang Mai", firstMondayOfMay);
+        addYears(scotland, "UK proclamation Scotland", "Frühlings-Bankfeiertag", lastMondayOfMay);
+        addYears(scotland, "UK BFDA 1971 Sch. 1 Scotland", "Sommer-Bankfeiertag", firstMondayOfAugust);
+        addYears(scotland, "St Andrew's Day Act 2007", "Andreastag", yearly(11, 30));
+        addRow(scotland, "UK BFDA 1971 Sch. 1 Scotland: no Easter Monday", QDate(2026, 4, 6), "", false);
+        addRow(scotland, "UK BFDA 1971 Sch. 1 Scotland: no last Monday of August", QDate(2026, 8, 31), "", false);
+        addRow(scotland, "UK BFDA 1971 Sch. 1 Scotland: 2 January on a Saturday", QDate(2027, 1, 4), "2. Januar",
+               true);
+
+        const QString northernIreland = QStringLiteral("Vereinigtes Königreich - Nordirland");
+        addYears(northernIreland, "UK BFDA 1971 Sch. 1 NI", "St. Patrick's Day", yearly(3, 17));
+        addYears(northernIreland, "UK BFDA 1971 Sch. 1 NI", "Ostermontag", easterMonday);
+        addYears(northernIreland, "UK proclamation NI", "Schlacht am Boyne", yearly(7, 12));
+        addYears(northernIreland, "UK BFDA 1971 Sch. 1 NI", "Sommer-Bankfeiertag", lastMondayOfAugust);
+        addRow(northernIreland, "UK proclamation NI: the Boyne on a Sunday", QDate(2026, 7, 13), "Schlacht am Boyne",
+               true);
+
+        const QString ireland = QStringLiteral("Irland");
+        addYears(ireland, "OWTA 1997 Sch. 2", "St. Brigid's Day", {{2026, 2, 2}, {2027, 2, 1}, {2028, 2, 7}});
+        addYears(ireland, "OWTA 1997 Sch. 2", "St. Patrick's Day", yearly(3, 17));
+        addYears(ireland, "OWTA 1997 Sch. 2", "Ostermontag", easterMonday);
+        addYears(ireland, "OWTA 1997 Sch. 2", "Feiertag im Mai", firstMondayOfMay);
+        addYears(ireland, "OWTA 1997 Sch. 2", "Feiertag im Juni", {{2026, 6, 1}, {2027, 6, 7}, {2028, 6, 5}});
+        addYears(ireland, "OWTA 1997 Sch. 2", "Feiertag im August", firstMondayOfAugust);
+        addYears(ireland, "OWTA 1997 Sch. 2", "Feiertag im Oktober", {{2026, 10, 26}, {2027, 10, 25}, {2028, 10, 30}});
+        addYears(ireland, "OWTA 1997 Sch. 2", "Stephanstag", yearly(12, 26));
+        addRow(ireland, "OWTA 1997 Sch. 2: no Good Friday", QDate(2026, 4, 3), "", false);
+        addRow(ireland, "OWTA 1997 Sch. 2: 1 February 2030 a Friday", QDate(2030, 2, 1), "St. Brigid's Day", true);
+
+        const QString netherlands = QStringLiteral("Niederlande");
+        addYears(netherlands, "Algemene termijnenwet art. 3", "Königstag", yearly(4, 27));
+        addYears(netherlands, "Algemene termijnenwet art. 3", "Befreiungstag", yearly(5, 5));
+        addYears(netherlands, "Algemene termijnenwet art. 3", "Christi Himmelfahrt",
+                 {{2026, 5, 14}, {2027, 5, 6}, {2028, 5, 25}});
+        addYears(netherlands, "Algemene termijnenwet art. 3", "Pfingstmontag", whitMonday);
+        addYears(netherlands, "Algemene termijnenwet art. 3", "2. Weihnachtstag", yearly(12, 26));
+        addRow(netherlands, "Algemene termijnenwet art. 3: no Good Friday", QDate(2027, 3, 26), "", false);
+        addRow(netherlands, "Wet viering Koningsdag: 27 April 2031 a Sunday", QDate(2031, 4, 26), "Königstag", true);
+
+        const QString monaco = QStringLiteral("Monaco");
+        addYears(monaco, "Loi 798", "Sainte-Dévote", yearly(1, 27));
+        addYears(monaco, "Loi 798", "Ostermontag", easterMonday);
+        addYears(monaco, "Loi 798", "Fronleichnam", {{2026, 6, 4}, {2027, 5, 27}, {2028, 6, 15}});
+        addYears(monaco, "Loi 798", "Fête du Prince", yearly(11, 19));
+        addYears(monaco, "Loi 798", "Mariä Empfängnis", yearly(12, 8));
+        addRow(monaco, "Loi 798: All Saints on a Sunday", QDate(2026, 11, 2), "Allerheiligen", true);
+        addRow(monaco, "Loi 798: Assumption on a Sunday", QDate(2027, 8, 16), "Mariä Himmelfahrt", true);
+        addRow(monaco, "Loi 798: Fête du Prince on a Sunday", QDate(2028, 11, 20), "Fête du Prince", true);
+
+        const QString andorra = QStringLiteral("Andorra");
+        addYears(andorra, "AD Llei 31/2018", "Heilige Drei Könige", yearly(1, 6));
+        addYears(andorra, "AD Llei 31/2018", "Tag der Verfassung", yearly(3, 14));
+        addYears(andorra, "AD Llei 31/2018", "Karfreitag", goodFriday);
+        addYears(andorra, "AD Llei 31/2018", "Pfingstmontag", whitMonday);
+        addYears(andorra, "AD Llei 31/2018", "Unsere Liebe Frau von Meritxell", yearly(9, 8));
+        addYears(andorra, "AD Llei 31/2018", "Stephanstag", yearly(12, 26));
+        addRow(andorra, "AD Llei 31/2018: no Ascension", QDate(2026, 5, 14), "", false);
+    }
+
     // What the program shows for the day: the first rule of the set whose registry entry matches.
     static QString holidayNameOn(const holidays::HolidaySet& set, const QDate& date)
     {
