@@ -1,5 +1,6 @@
 #include "daterangefields.h"
 
+#include <devices/ot2file.h>
 #include <utils/wallclock.h>
 
 using storage::DateRange;
@@ -19,13 +20,16 @@ int intOr(const QJsonObject& object, const QString& key, int fallback) {
     return value.isDouble() ? value.toInt(fallback) : fallback;
 }
 
+// A number read as a Julian day that the device calendar does not hold gives no date, as a date
+// of a project file does; a missing one, the fallback.
 QDateTime dateTimeOr(const QJsonObject& object, const QString& dateKey, const QString& timeKey,
                      const QDateTime& fallback) {
     const QJsonValue date = object.value(dateKey);
     const QJsonValue time = object.value(timeKey);
     const QDate day = date.isDouble() ? QDate::fromJulianDay(date.toInteger()) : fallback.date();
     const QTime clock = time.isDouble() ? QTime::fromMSecsSinceStartOfDay(time.toInt(-1)) : fallback.time();
-    return utils::WallClock::at(day.isValid() ? day : fallback.date(), clock.isValid() ? clock : fallback.time());
+    return devices::Ot2File::deviceDateTime(
+        utils::WallClock::at(day, clock.isValid() ? clock : fallback.time()));
 }
 
 } // namespace

@@ -26,8 +26,10 @@ struct DateRangeFields {
     static DateRangeFields ofNewRange(int type, const QDateTime& start, const QDateTime& end, int startDay,
                                       int endDay);
     // A range of a clipboard document (the form of storage::DateRange::toJsonObject). Members that
-    // are missing or unreadable keep the values of a new range; "holiday" and unknown types read
-    // as fixed dates; a yearly range is placed in the leap reference year.
+    // are missing or unreadable keep the values of a new range; dates and times read as a project
+    // file's do (a day outside the device calendar gives no date, times are whole seconds);
+    // "holiday" and unknown types read as fixed dates; a yearly range is placed in the leap
+    // reference year.
     static DateRangeFields fromJsonObject(const QJsonObject& object);
     void writeTo(storage::DateRange& range) const;
     // Writes the fields in which this differs from other.

@@ -13,8 +13,6 @@ const QColor GridLineColour(175, 175, 175);
 const QColor TwilightColour(255, 245, 203);
 const QColor DaylightColour(255, 236, 152);
 const QColor HighlightColour(0, 0, 0, 51);
-const QColor ConflictHighlightColour(255, 255, 255, 51);
-const QColor ConflictColour(0, 0, 0);
 
 // Lines of a range drawn towards earlier columns give way to most elements.
 constexpr int ReversedLinePriority = 10;
@@ -22,7 +20,22 @@ constexpr int ReversedLinePriority = 10;
 bool between(int value, int low, int high) {
     return low <= value && value <= high;
 }
+
+// Two models painted without their icons fill alike.
+bool looksAlike(const ISwitchGridController::CellModel* a, const ISwitchGridController::CellModel* b) {
+    if (!a || !b)
+        return a == b;
+    return a->typeCode() == b->typeCode() && a->selected == b->selected;
+}
 } // namespace
+
+void SwitchGridPainter::Bucket::showAlone(Model* model, int previewPriority) {
+    shown = model;
+    priority = previewPriority;
+    elementCells = 1;
+    firstKept = endKept;
+    highlighted = true;
+}
 
 SwitchGridPainter::KeptCells SwitchGridPainter::keep(const SwitchCellStore& cells) {
     KeptCells kept;
@@ -220,13 +233,16 @@ void SwitchGridPainter::takeCells(Bucket& bucket) {
     const int first = rowStart + bucket.first;
     const int end = first + m_geometry.steps;
     const std::vector<KeptCell>& cells = m_kept.cells;
+    bucket.firstKept = m_nextKept;
     for (; m_nextKept < cells.size() && cells[m_nextKept].index < end; ++m_nextKept) {
         const KeptCell& cell = cells[m_nextKept];
         // Columns after the last whole bucket of a row belong to no bucket.
-        if (cell.index < first)
+        if (cell.index < first) {
+            bucket.firstKept = m_nextKept + 1;
             continue;
+        }
         if (cell.count > 0) {
-            bucket.count += cell.count;
+            ++bucket.elementCells;
             bucket.shown = cell.shown;
             bucket.priority = cell.priority;
             if (cell.setsFollow)
@@ -238,6 +254,7 @@ void SwitchGridPainter::takeCells(Bucket& bucket) {
             addLine(line.priority, rowStart + line.end, line.model);
         }
     }
+    bucket.endKept = m_nextKept;
 }
 
 bool SwitchGridPainter::inBucket(const Bucket& bucket, int col) const {
@@ -264,10 +281,7 @@ void SwitchGridPainter::previewSimpleEdit(Bucket& bucket) const {
     if (!editing || !e.model || !e.hasSelection() || !between(bucket.row, e.fromRow, e.toRow) ||
         !inBucket(bucket, e.fromCol))
         return;
-    bucket.shown = e.model.get();
-    bucket.count = 1;
-    bucket.priority = PreviewPriority;
-    bucket.highlighted = true;
+    bucket.showAlone(e.model.get(), PreviewPriority);
     if (firstCellPriority(bucket) <= e.priority)
         bucket.follow = e.followModel.get();
 }
@@ -303,10 +317,7 @@ void SwitchGridPainter::previewRangeStart(Bucket& bucket) {
                                     : toEndOfWeek;
     }
     addLine(priority, bucket.row * cols + end, e.followModel.get());
-    bucket.shown = e.model.get();
-    bucket.count = 1;
-    bucket.priority = PreviewPriority;
-    bucket.highlighted = true;
+    bucket.showAlone(e.model.get(), PreviewPriority);
     if (firstCellPriority(bucket) <= e.priority && e.fromCol != e.toCol)
         bucket.follow = nullptr;
 }
@@ -323,10 +334,7 @@ void SwitchGridPainter::previewRangeEnd(Bucket& bucket) const {
                 (e.toRow == m_geometry.rows - 1 && bucket.row == 0);
     if (!inRow || !inBucket(bucket, e.reversed ? e.fromCol : e.toCol))
         return;
-    bucket.shown = e.endModel.get();
-    bucket.count = 1;
-    bucket.priority = PreviewPriority;
-    bucket.highlighted = true;
+    bucket.showAlone(e.endModel.get(), PreviewPriority);
     if (firstCellPriority(bucket) <= e.priority || e.fromCol == e.toCol)
         bucket.follow = nullptr;
 }
@@ -336,23 +344,57 @@ void SwitchGridPainter::draw(QPainter* painter, const Bucket& bucket, const QRec
     painter->translate(rect.topLeft());
     const double w = rect.width();
     const double h = rect.height();
-    const bool mirrored = m_geometry.mirror;
-    const bool conflict = bucket.count >= 2;
     if (!m_line || m_line->priority <= bucket.priority) {
-        if (conflict)
-            painter->fillRect(QRectF(0, 0, w, h), ConflictColour);
-        else if (bucket.shown)
-            bucket.shown->paint(painter, w, h, mirrored, true);
-        if (bucket.highlighted)
-            painter->fillRect(QRectF(0, 0, w, h), conflict ? ConflictHighlightColour : HighlightColour);
+        drawElements(painter, bucket, w, h, true);
     } else {
         // A line of higher priority runs through: what lies beneath shows without its icon.
-        if (bucket.shown)
-            bucket.shown->paint(painter, w, h, mirrored, false);
+        drawElements(painter, bucket, w, h, false);
         if (m_line->model)
-            m_line->model->paint(painter, w, h, mirrored, bucket.shown == nullptr);
-        if (bucket.highlighted)
-            painter->fillRect(QRectF(0, 0, w, h), HighlightColour);
+            m_line->model->paint(painter, w, h, m_geometry.mirror, bucket.shown == nullptr);
     }
+    if (bucket.highlighted)
+        painter->fillRect(QRectF(0, 0, w, h), HighlightColour);
     painter->setTransform(base);
+}
+
+void SwitchGridPainter::drawElements(QPainter* painter, const Bucket& bucket, double width, double height,
+                                     bool standalone) const {
+    const bool mirrored = m_geometry.mirror;
+    if (bucket.elementCells < 2) {
+        if (bucket.shown)
+            bucket.shown->paint(painter, width, height, mirrored, standalone);
+        return;
+    }
+    // Each element cell gets an equal share of the width, the earliest at the start of the day's
+    // direction; none is big enough for its icon, so neighbours that look alike are one fill.
+    const double share = width / bucket.elementCells;
+    // The painter moves along the slices.
+    const QTransform origin = painter->transform();
+    if (mirrored)
+        painter->translate(width, 0);
+    size_t i = bucket.firstKept;
+    while (i < bucket.endKept) {
+        if (m_kept.cells[i].count == 0) {
+            ++i;
+            continue;
+        }
+        Model* model = m_kept.cells[i].shown;
+        int alike = 0;
+        for (; i < bucket.endKept; ++i) {
+            const KeptCell& cell = m_kept.cells[i];
+            if (cell.count == 0)
+                continue;
+            if (!looksAlike(cell.shown, model))
+                break;
+            ++alike;
+        }
+        const double slice = alike * share;
+        if (mirrored)
+            painter->translate(-slice, 0);
+        if (model)
+            model->paint(painter, slice, height, mirrored, false);
+        if (!mirrored)
+            painter->translate(slice, 0);
+    }
+    painter->setTransform(origin);
 }

@@ -13,10 +13,11 @@ class QRectF;
 
 // Paints one week of the grid from its kept cells: the daylight bands, one rectangle per bucket
 // and row with the element that falls into it, the state that follows a switch, the lines from a
-// range's start to its end, conflicts, the selection and the preview of the edit being drawn, and
-// the grid lines. Only the buckets inside the width are drawn, but what runs on from one bucket to
-// the next (the follow state and the lines) is carried from the start of the week, so the visible
-// part looks the same as in a grid that shows the whole week.
+// range's start to its end, the selection and the preview of the edit being drawn, and the grid
+// lines. A bucket that holds several elements shows each of them, side by side in time order.
+// Only the buckets inside the width are drawn, but what runs on from one bucket to the next (the
+// follow state and the lines) is carried from the start of the week, so the visible part looks
+// the same as in a grid that shows the whole week.
 class SwitchGridPainter {
 public:
     // Bands in columns; a band is drawn when its start lies before its end.
@@ -88,8 +89,15 @@ private:
         // What the next bucket starts from.
         Model* follow;
         int priority = -1;
-        int count = 0;
+        // The cells with an element, shown side by side when there are several: elements of
+        // the kept cells from firstKept to endKept.
+        int elementCells = 0;
+        size_t firstKept = 0;
+        size_t endKept = 0;
         bool highlighted = false;
+
+        // What an edit preview draws takes the whole bucket.
+        void showAlone(Model* model, int priority);
     };
 
     double xOf(double bucketPosition) const;
@@ -111,6 +119,9 @@ private:
     bool inBucket(const Bucket& bucket, int col) const;
     int firstCellPriority(const Bucket& bucket) const;
     void draw(QPainter* painter, const Bucket& bucket, const QRectF& rect) const;
+    // The bucket's elements, standalone only when one fills it alone.
+    void drawElements(QPainter* painter, const Bucket& bucket, double width, double height,
+                      bool standalone) const;
 
     const SwitchCellStore& m_cells;
     const KeptCells& m_kept;

@@ -2,18 +2,38 @@
 
 #include "switchtimelistmodel.h"
 
-#include <QDateTime>
+#include <algorithm>
 
 namespace {
-// Milliseconds since midnight; an invalid time comes before every valid one.
-int timeKey(const QVariant& value) {
-    const QTime time = value.toDateTime().time();
-    return time.isValid() ? time.msecsSinceStartOfDay() : -1;
+constexpr int SecondsPerDay = 86400;
+
+// The time of day the list shows for a number of seconds: whole days wrap.
+int timeKey(int seconds) {
+    return (seconds % SecondsPerDay + SecondsPerDay) % SecondsPerDay;
+}
+
+// The selection and the errors do not move a row.
+bool keepsOrder(const QList<int>& roles) {
+    using Roles = SwitchTimeListModel::Roles;
+    return !roles.isEmpty() && std::all_of(roles.cbegin(), roles.cend(), [](int role) {
+        return role == Roles::SelectedRole || role == Roles::ErrorRole;
+    });
 }
 } // namespace
 
 SwitchTimeFilter::SwitchTimeFilter(SwitchTimeListModel* source)
     : QSortFilterProxyModel(source) {
+    // Connected before the proxy's own handlers, which sort with the keys.
+    const auto stale = [this] { m_keysStale = true; };
+    connect(source, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                m_keysStale = m_keysStale || !keepsOrder(roles);
+            });
+    connect(source, &QAbstractItemModel::rowsInserted, this, stale);
+    connect(source, &QAbstractItemModel::rowsRemoved, this, stale);
+    connect(source, &QAbstractItemModel::rowsMoved, this, stale);
+    connect(source, &QAbstractItemModel::modelReset, this, stale);
+    connect(source, &QAbstractItemModel::layoutChanged, this, stale);
     setSourceModel(source);
     connect(source, &QAbstractItemModel::dataChanged, this, &SwitchTimeFilter::dataChanged);
     setDynamicSortFilter(true);
@@ -22,22 +42,26 @@ SwitchTimeFilter::SwitchTimeFilter(SwitchTimeListModel* source)
 }
 
 bool SwitchTimeFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const {
-    using Roles = SwitchTimeListModel::Roles;
-    const int leftType = left.data(Roles::TypeRole).toInt();
-    const int rightType = right.data(Roles::TypeRole).toInt();
-    if (leftType != rightType)
-        return leftType < rightType;
-    const int leftStart = timeKey(left.data(Roles::StartTimeRole));
-    const int rightStart = timeKey(right.data(Roles::StartTimeRole));
-    if (leftStart != rightStart)
-        return leftStart < rightStart;
-    const int leftState = left.data(Roles::StateRole).toInt();
-    const int rightState = right.data(Roles::StateRole).toInt();
-    if (leftState != rightState)
-        return leftState < rightState;
-    return timeKey(left.data(Roles::PulsTimeRole)) < timeKey(right.data(Roles::PulsTimeRole));
+    return keyOf(left.row()) < keyOf(right.row());
 }
 
-void SwitchTimeFilter::dataChanged() {
-    sort(0, Qt::AscendingOrder);
+// Type, start time, state and pulse time; the times as the list shows them.
+const SwitchTimeFilter::Key& SwitchTimeFilter::keyOf(int row) const {
+    if (m_keysStale) {
+        auto* list = static_cast<SwitchTimeListModel*>(sourceModel());
+        m_keys.resize(static_cast<size_t>(list->count()));
+        for (int i = 0; i < list->count(); ++i) {
+            const storage::SwitchTime* s = list->at(i);
+            m_keys[static_cast<size_t>(i)] = {s->type(), timeKey(s->startTime()), s->state(),
+                                              timeKey(s->pulsTime())};
+        }
+        m_keysStale = false;
+    }
+    static const Key none{};
+    return row >= 0 && row < static_cast<int>(m_keys.size()) ? m_keys[static_cast<size_t>(row)] : none;
+}
+
+void SwitchTimeFilter::dataChanged(const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+    if (!keepsOrder(roles))
+        sort(0, Qt::AscendingOrder);
 }

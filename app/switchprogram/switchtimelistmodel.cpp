@@ -282,7 +282,7 @@ void SwitchTimeListModel::onDataChanged(const QList<int>& roles) {
 }
 
 void SwitchTimeListModel::onListUpdated() {
-    m_allSelectedDirty = true;
+    forgetRemovedSelection();
     emit selectionChanged();
     emit countChanged();
     emit needRefresh();
@@ -502,7 +502,9 @@ void SwitchTimeListModel::copySelected() {
         if (isSelected(s))
             copied.append(s.toJsonObject(Weekdays::AllDays));
     }
-    emit fillClipboard(0, -1, copied);
+    // Copying nothing would only wipe what the user had on the clipboard.
+    if (!copied.isEmpty())
+        emit fillClipboard(0, -1, copied);
 }
 
 void SwitchTimeListModel::removeSelected() {

@@ -339,6 +339,8 @@ void SwitchTimesViewController::copyArea(int from, int to, int topColumn, const 
         if (m_switches->at(row))
             copied.append(m_switches->jsonObjectAt(row, mask));
     }
+    if (copied.isEmpty())
+        return;
     fillClipboard(Weekdays::dayOfRow(from, firstDay), topColumn, copied);
     checkClipboard();
 }

@@ -1,4 +1,5 @@
-// Opening and saving the largest project a model holds: 800 switch times and 200 date ranges.
+// Opening and saving the largest project a model holds: 800 switch times and 200 date ranges; and
+// reading a store that another program filled with 100,040 switch times in one program.
 #include <storage/projectservice.h>
 #include <storage/storageservice.h>
 
@@ -111,6 +112,60 @@ void BM_ReadLargeProjectContent(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ReadLargeProjectContent)->Unit(benchmark::kMillisecond);
+
+// A project with 100,040 switch times in its first program, written straight into the file.
+class ManyRowsFile {
+public:
+    static constexpr int Rows = 100040;
+
+    ManyRowsFile()
+    {
+        {
+            Services services(path());
+            Project project(104, "Many");
+            project.store();
+            m_id = project.id();
+        }
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("many"));
+        db.setDatabaseName(path());
+        db.open();
+        db.transaction();
+        QSqlQuery insert(db);
+        insert.prepare(QStringLiteral("INSERT INTO switch_times (project_id, channel, program, position, type, state, "
+                                      "start_days, end_day, start_time, end_time, puls_time, pause_time) "
+                                      "VALUES (?, 0, 0, ?, 0, ?, 128, 0, ?, 0, 0, 0)"));
+        for (int i = 0; i < Rows; ++i) {
+            insert.addBindValue(m_id);
+            insert.addBindValue(i);
+            insert.addBindValue(i % 2);
+            insert.addBindValue(i * 7 % 86400);
+            insert.exec();
+        }
+        db.commit();
+        db.close();
+    }
+    QString path() const { return m_dir.filePath("projects.sqlite"); }
+    qint64 id() const { return m_id; }
+
+private:
+    QTemporaryDir m_dir;
+    qint64 m_id = 0;
+};
+
+void BM_ReadManyRows(benchmark::State& state)
+{
+    static ManyRowsFile many;
+    Services services(many.path());
+    for (auto _ : state) {
+        state.PauseTiming();
+        services.projects.init();
+        state.ResumeTiming();
+        const Project project = services.projects.byId(many.id());
+        if (project.constData()->memoryCount() != ManyRowsFile::Rows)
+            state.SkipWithError("rows missing");
+    }
+}
+BENCHMARK(BM_ReadManyRows)->Unit(benchmark::kMillisecond);
 
 // The usual save: one switch time edited.
 void BM_SaveOneEdit(benchmark::State& state)

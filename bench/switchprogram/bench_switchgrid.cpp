@@ -2,11 +2,14 @@
 // selected) into an image of 1200 x 280 pixels, at the widest zoom (24 buckets of an hour) and the
 // narrowest (30 buckets of a minute, scrolled to midday). BM_PaintWeek keeps the cells between
 // paints as the grid does; BM_PaintWeekBaseline rebuilds them before every paint, as the grid did
-// when its controller always asked for it.
+// when its controller always asked for it. BM_ShowProgram goes from a program's switch times to its
+// painted week, as when a project opens: the view controller loads them (with the sorted list and
+// the errors), the grid fills its cells and paints, for 800 and for 100,040 switch times.
 #include "switchgrid.h"
 #include "switchgridcontrollerproxy.h"
 #include "switchtimelistmodel.h"
 #include "switchtimesample.h"
+#include "switchtimesfixture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -62,6 +65,23 @@ void BM_PaintWeekBaseline(benchmark::State& state) {
 
 BENCHMARK(BM_PaintWeek)->Arg(60)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintWeekBaseline)->Arg(60)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_ShowProgram(benchmark::State& state) {
+    TestSwitchTimesOwner owner;
+    owner.program->setSwitches(sample::randomProgram(static_cast<int>(state.range(0)), Seed));
+    QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    for (auto _ : state) {
+        SwitchTimesViewController view(&owner, nullptr);
+        view.reloadSwitches();
+        SwitchGrid grid;
+        grid.setSize(QSizeF(Width, Height));
+        grid.setController(qobject_cast<SwitchGridController*>(view.gridController()));
+        grid.paint(&painter);
+        benchmark::DoNotOptimize(view.switches()->errorCount());
+    }
+}
+BENCHMARK(BM_ShowProgram)->Arg(800)->Arg(100040)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -616,6 +616,35 @@ private slots:
         QVERIFY(harness->click(harness->findByName(QStringLiteral("tableCopy"))));
         QVERIFY(switches()->hasClipboardData());
     }
+    // After "Löschen" nothing is selected: "Kopieren" is off, and the clipboard keeps what it held.
+    void deletedRowsLeaveNothingToCopy() {
+        QVERIFY(openProgram(QStringLiteral("Tarvino Rix3 Weekly 2")));
+        switches()->createFromTable(0, 1, 128, -1, at(8, 0), {}, {}, {});
+        switches()->createFromTable(0, 0, 128, -1, at(9, 0), {}, {}, {});
+        QGuiApplication::clipboard()->setText(QStringLiteral("Notiz"));
+        QVERIFY(ViewHarness::waitFor([this] { return harness->findByName(QStringLiteral("switchRow_1")); }));
+        QVERIFY(harness->rightClick(harness->findByName(QStringLiteral("switchRow_0"))));
+        QVERIFY(harness->waitForPopup(QStringLiteral("tableContextMenu")));
+        QVERIFY(harness->click(harness->findByName(QStringLiteral("tableDelete"))));
+        QCOMPARE(list()->rowCount(), 1);
+        QVERIFY(
+            ViewHarness::waitFor([this] { return !harness->findPopup(QStringLiteral("tableContextMenu")); }));
+
+        // The menu again, from the new-row line below the table: the selection stays as it is.
+        QQuickItem* newRow = harness->findByName(QStringLiteral("newSwitchTime"));
+        QVERIFY(
+            harness->clickAt(newRow, QPointF(newRow->width() + 20, newRow->height() / 2), Qt::RightButton));
+        QVERIFY(harness->waitForPopup(QStringLiteral("tableContextMenu")));
+        QQuickItem* copy = harness->findByName(QStringLiteral("tableCopy"));
+        QVERIFY(copy);
+        QVERIFY(!copy->isEnabled());
+        QVERIFY(!harness->findByName(QStringLiteral("tableDelete"))->isEnabled());
+        harness->key(Qt::Key_Escape);
+        QVERIFY(
+            ViewHarness::waitFor([this] { return !harness->findPopup(QStringLiteral("tableContextMenu")); }));
+        switches()->switches()->copySelected();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Notiz"));
+    }
 
     void tooltipShowsTheLongForm_data() {
         QTest::addColumn<QString>("device");

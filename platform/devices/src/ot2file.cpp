@@ -62,16 +62,22 @@ void fitDate(QDate& date)
         date = QDate();
 }
 
-// A device date-time is a wall-clock reading: kept as its date and time in the UTC carrier.
-void fitDateTime(QDateTime& dateTime)
+// A date-time on a day outside the device calendar reads as none.
+void fitCalendarDay(QDateTime& dateTime)
 {
     QDate date = dateTime.date();
     fitDate(date);
-    const QTime time = dateTime.time();
     if (!dateTime.isValid() || !date.isValid())
         dateTime = QDateTime();
-    else if (time.msec() != 0 || dateTime.timeSpec() != Qt::UTC)
-        dateTime = utils::WallClock::at(date, QTime(time.hour(), time.minute(), time.second()));
+}
+
+// A device date-time is a wall-clock reading: kept as its date and time in the UTC carrier.
+void fitDateTime(QDateTime& dateTime)
+{
+    fitCalendarDay(dateTime);
+    const QTime time = dateTime.time();
+    if (dateTime.isValid() && (time.msec() != 0 || dateTime.timeSpec() != Qt::UTC))
+        dateTime = utils::WallClock::at(dateTime.date(), QTime(time.hour(), time.minute(), time.second()));
 }
 
 void fitCoordinate(double& value, double limit)
@@ -81,12 +87,11 @@ void fitCoordinate(double& value, double limit)
     value = std::round(value * Ot2File::CoordinateScale) / Ot2File::CoordinateScale;
 }
 
-void fitSwitchTime(Ot2File::SwitchTime& s)
+void fitSwitchTimeValues(Ot2File::SwitchTime& s)
 {
     fit(s.type, 0, 3);
     fit(s.state, 0, 3);
     fit(s.startDays, 0, ByteMax);
-    s.startDays &= 0xFE;
     fit(s.endDay, -ByteMax, ByteMax);
     fit(s.startTime, 0, Ot2File::SwitchedOff);
     fitDayTime(s.endTime);
@@ -94,11 +99,17 @@ void fitSwitchTime(Ot2File::SwitchTime& s)
     fitDayTime(s.pauseTime);
 }
 
-void fitDateRange(Ot2File::DateRange& r)
+void fitSwitchTime(Ot2File::SwitchTime& s)
+{
+    fitSwitchTimeValues(s);
+    s.startDays &= 0xFE;
+}
+
+void fitDateRangeValues(Ot2File::DateRange& r)
 {
     fit(r.type, 0, 6);
-    fitDateTime(r.startDate);
-    fitDateTime(r.endDate);
+    fitCalendarDay(r.startDate);
+    fitCalendarDay(r.endDate);
     fit(r.startDay, Int16Min, Int16Max);
     fit(r.endDay, Int16Min, Int16Max);
     fit(r.duration, Int16Min, Int16Max);
@@ -106,6 +117,13 @@ void fitDateRange(Ot2File::DateRange& r)
     fit(r.weekRuleDay, 0, 15);
     fit(r.weekRuleWeekDay, 0, 15);
     fit(r.weekRuleMonth, 0, ByteMax);
+}
+
+void fitDateRange(Ot2File::DateRange& r)
+{
+    fitDateRangeValues(r);
+    fitDateTime(r.startDate);
+    fitDateTime(r.endDate);
 }
 
 void fitProgram(Ot2File::Program& p)
@@ -551,6 +569,26 @@ bool Ot2File::restore(QSettings& settings)
     file.fitToDevice(device);
     *this = file;
     return true;
+}
+
+bool Ot2File::holds(const SwitchTime& switchTime)
+{
+    SwitchTime fitted = switchTime;
+    fitSwitchTimeValues(fitted);
+    return fitted == switchTime;
+}
+
+bool Ot2File::holds(const DateRange& range)
+{
+    DateRange fitted = range;
+    fitDateRangeValues(fitted);
+    return fitted == range;
+}
+
+QDateTime Ot2File::deviceDateTime(QDateTime dateTime)
+{
+    fitDateTime(dateTime);
+    return dateTime;
 }
 
 QList<int> Ot2File::channelSlots(const Device& device)

@@ -7,8 +7,6 @@
 #include "storagelogging.h"
 #include "switchtimerecord.h"
 
-#include <utils/wallclock.h>
-
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QSqlError>
@@ -17,6 +15,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <limits>
 
 namespace storage {
 
@@ -60,9 +59,12 @@ QVariantList valuesOf(const RangeRow& r)
              r.weekRuleMonth };
 }
 
-QDateTime dateTimeOf(qint64 julianDay, int msecs)
+// A column as an int; a value beyond int reads as the smallest int, which no field may hold.
+int intAt(const QSqlQuery& q, int column)
 {
-    return utils::WallClock::at(QDate::fromJulianDay(julianDay), QTime::fromMSecsSinceStartOfDay(msecs));
+    const qint64 value = q.value(column).toLongLong();
+    const bool fits = value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+    return fits ? static_cast<int>(value) : std::numeric_limits<int>::min();
 }
 
 // What the database code needs to know of each kind of listed record.
@@ -86,12 +88,11 @@ struct Kind<SwitchTime> {
                  s.endDay(), s.startTime(), s.endTime(),  s.pulsTime(),  s.pauseTime() };
     }
 
-    // A row read with the columns of selectRowsOf, placed at position.
-    static Row rowFrom(const QSqlQuery& q, int position)
+    // A row read with the columns of selectRowsOf; its place in the program is given apart.
+    static Row rowFrom(const QSqlQuery& q)
     {
-        return { q.value(1).toInt(), q.value(2).toInt(),  position,            q.value(4).toInt(),
-                 q.value(5).toInt(), q.value(6).toInt(),  q.value(7).toInt(),  q.value(8).toInt(),
-                 q.value(9).toInt(), q.value(10).toInt(), q.value(11).toInt() };
+        return { intAt(q, 1), intAt(q, 2),  0,           intAt(q, 4),  intAt(q, 5), intAt(q, 6),
+                 intAt(q, 7), intAt(q, 8),  intAt(q, 9), intAt(q, 10), intAt(q, 11) };
     }
 
     static void apply(SwitchTime& s, const Row& r)
@@ -137,19 +138,18 @@ struct Kind<DateRange> {
                  r.weekRuleMonth() };
     }
 
-    static Row rowFrom(const QSqlQuery& q, int position)
+    static Row rowFrom(const QSqlQuery& q)
     {
-        return { q.value(1).toInt(),  q.value(2).toInt(),  position,           q.value(4).toInt(),
-                 q.value(5).toLongLong(), q.value(6).toInt(), q.value(7).toLongLong(), q.value(8).toInt(),
-                 q.value(9).toInt(),  q.value(10).toInt(), q.value(11).toInt(), q.value(12).toInt(),
-                 q.value(13).toInt(), q.value(14).toInt(), q.value(15).toInt() };
+        return { intAt(q, 1),  intAt(q, 2),  0,            intAt(q, 4),  q.value(5).toLongLong(),
+                 intAt(q, 6),  q.value(7).toLongLong(),    intAt(q, 8),  intAt(q, 9),
+                 intAt(q, 10), intAt(q, 11), intAt(q, 12), intAt(q, 13), intAt(q, 14), intAt(q, 15) };
     }
 
     static void apply(DateRange& r, const Row& row)
     {
         r.setType(row.type);
-        r.setStartDate(dateTimeOf(row.startJulianDay, row.startMsecs));
-        r.setEndDate(dateTimeOf(row.endJulianDay, row.endMsecs));
+        r.setStartDate(row.start());
+        r.setEndDate(row.end());
         r.setStartDay(row.startDay);
         r.setEndDay(row.endDay);
         r.setDuration(row.duration);
@@ -162,8 +162,9 @@ struct Kind<DateRange> {
 
 QString selectRowsOf(const QString& table, const QStringList& columns)
 {
-    return QStringLiteral("SELECT id, %1 FROM %2 WHERE project_id = ? AND channel >= 0 ORDER BY channel, program, position")
-        .arg(columns.join(QLatin1StringView(", ")), table);
+    return QStringLiteral("SELECT id, %1 FROM %2 WHERE project_id = ? AND channel <> %3 ORDER BY channel, program, position")
+        .arg(columns.join(QLatin1StringView(", ")), table)
+        .arg(DetachedChannel);
 }
 } // namespace
 
@@ -219,8 +220,9 @@ bool Database::configure(int busyTimeoutMs)
     // Rows of records that were stored but never joined a project, or left it, while a program
     // ran: nothing can hold them any more in a program that starts now. Another running program
     // writes its own again when it saves them.
-    return exec(QStringLiteral("DELETE FROM switch_times WHERE project_id IS NULL OR channel < 0"))
-        && exec(QStringLiteral("DELETE FROM date_ranges WHERE project_id IS NULL OR channel < 0"));
+    const QString unheld = QStringLiteral("DELETE FROM %1 WHERE project_id IS NULL OR channel = %2");
+    return exec(unheld.arg(QStringLiteral("switch_times")).arg(DetachedChannel))
+        && exec(unheld.arg(QStringLiteral("date_ranges")).arg(DetachedChannel));
 }
 
 bool Database::createSchema()
@@ -301,14 +303,16 @@ void Database::loadProgramData(ProjectRecord& record)
 
 bool Database::readProgramData(ProjectRecord& record)
 {
-    if (!readRecords<SwitchTime>(record.id(), record.saved) || !readRecords<DateRange>(record.id(), record.saved))
+    const ModelRows model(record.device);
+    if (!readRecords<SwitchTime>(record.id(), model, record.saved)
+        || !readRecords<DateRange>(record.id(), model, record.saved))
         return false;
     record.programData = programDataOf(record);
     return true;
 }
 
 template <typename Handle>
-bool Database::readRecords(qint64 projectId, ProjectSnapshot& saved)
+bool Database::readRecords(qint64 projectId, const ModelRows& model, ProjectSnapshot& saved)
 {
     using K = Kind<Handle>;
     const ChangeTracker::Pause reading;
@@ -320,15 +324,33 @@ bool Database::readRecords(qint64 projectId, ProjectSnapshot& saved)
         return fail(QStringLiteral("Cannot read %1").arg(K::table()), query.lastError().text());
     // Places count from 0 in each program, whatever gaps the file has.
     QHash<std::pair<int, int>, int> placed;
+    int leftOut = 0;
     while (query.next()) {
+        const typename K::Row row = K::rowFrom(query);
+        if (!model.holds(row)) {
+            if (leftOut++ == 0)
+                qCWarning(storageLog).noquote()
+                    << QStringLiteral("Project %1: %2 row %3 (channel %4, program %5) is outside its model, left out")
+                           .arg(projectId)
+                           .arg(K::table())
+                           .arg(query.value(0).toLongLong())
+                           .arg(row.channel)
+                           .arg(row.program);
+            continue;
+        }
         Handle record;
         record.d->m_id = query.value(0).toLongLong();
-        int& position = placed[{ query.value(1).toInt(), query.value(2).toInt() }];
-        const typename K::Row row = K::rowFrom(query, position++);
+        const int position = placed[{ row.channel, row.program }]++;
         K::apply(record, row);
-        K::rows(saved).insert(record.id(), K::rowOf(record, row.channel, row.program, row.position));
+        K::rows(saved).insert(record.id(), K::rowOf(record, row.channel, row.program, position));
         K::handles(saved).insert(record.id(), record);
     }
+    if (leftOut > 1)
+        qCWarning(storageLog).noquote()
+            << QStringLiteral("Project %1: %2 %3 rows outside its model left out")
+                   .arg(projectId)
+                   .arg(leftOut)
+                   .arg(K::table());
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modelrows.h"
 #include "projectsnapshot.h"
 #include "storage/project.h"
 
@@ -79,9 +80,10 @@ private:
     bool exec(const QString& statement);
     bool fail(const QString& what, const QString& detail);
     bool readProgramData(ProjectRecord& record);
-    // Reads the project's rows into saved.
+    // Reads the project's rows that its model holds into saved; the others stay in the file as
+    // they are, unread.
     template <typename Handle>
-    bool readRecords(qint64 projectId, ProjectSnapshot& saved);
+    bool readRecords(qint64 projectId, const ModelRows& model, ProjectSnapshot& saved);
     // The program data as the snapshot holds it: its records with their values, in their places.
     static StorableRef<ProgramData> programDataOf(const ProjectRecord& record);
     template <typename Handle>

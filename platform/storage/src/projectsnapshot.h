@@ -3,6 +3,8 @@
 #include "storage/daterange.h"
 #include "storage/switchtime.h"
 
+#include <utils/wallclock.h>
+
 #include <QHash>
 #include <QJsonObject>
 #include <QString>
@@ -44,7 +46,17 @@ struct RangeRow {
     int weekRuleWeekDay = 0;
     int weekRuleMonth = 0;
 
+    // The start and end as wall-clock readings; none where the day or the time does not read.
+    QDateTime start() const { return dateTimeOf(startJulianDay, startMsecs); }
+    QDateTime end() const { return dateTimeOf(endJulianDay, endMsecs); }
+
     bool operator==(const RangeRow& other) const = default;
+
+private:
+    static QDateTime dateTimeOf(qint64 julianDay, int msecs)
+    {
+        return utils::WallClock::at(QDate::fromJulianDay(julianDay), QTime::fromMSecsSinceStartOfDay(msecs));
+    }
 };
 
 // A project as rows: what a save compares with what the database holds, so that it writes only

@@ -46,6 +46,8 @@ private slots:
             makeRange(3, at(2026, 3, 1, 6), at(2026, 3, 3, 18), -255, -255, 1, 14),
             makeRange(4, at(2026, 3, 1, 6), at(2026, 3, 1, 6), -255, -255, 36, 2),
             makeRange(5, at(2026, 1, 1, 5), at(2026, 1, 1, 6), -3, 4, 1, 2),
+            // No end date, as a project file's date outside the device calendar reads.
+            makeRange(0, at(2026, 5, 10, 8, 15), QDateTime(), -255, -255, 1, 2),
         };
         DateRangeListModel model;
         model.setDateRanges(ranges);
@@ -100,6 +102,42 @@ private slots:
                            {"end-date", QDate(2031, 12, 26).toJulianDay()},
                            {"end-time", 0}}
             << yearly;
+    }
+
+    // Days and times read as a project file's: the device calendar runs from 2000 to 2099.
+    void daysOutsideTheCalendar_data() {
+        QTest::addColumn<QJsonValue>("day");
+        QTest::addColumn<int>("msecs");
+        QTest::addColumn<QDateTime>("expected");
+        const int quarterPastEight = (8 * 60 + 15) * 60000;
+        QTest::newRow("in 2026") << QJsonValue(QDate(2026, 5, 10).toJulianDay()) << quarterPastEight
+                                 << at(2026, 5, 10, 8, 15);
+        QTest::newRow("first day") << QJsonValue(QDate(2000, 1, 1).toJulianDay()) << 0 << at(2000, 1, 1);
+        QTest::newRow("last day") << QJsonValue(QDate(2099, 12, 31).toJulianDay()) << 0 << at(2099, 12, 31);
+        QTest::newRow("in 1999") << QJsonValue(QDate(1999, 12, 31).toJulianDay()) << 0 << QDateTime();
+        QTest::newRow("in 2100") << QJsonValue(QDate(2100, 1, 1).toJulianDay()) << 0 << QDateTime();
+        QTest::newRow("in year 673 million")
+            << QJsonValue(qint64(245809923926)) << quarterPastEight << QDateTime();
+        QTest::newRow("day 0") << QJsonValue(0) << 0 << QDateTime();
+        QTest::newRow("no day, as copied") << QJsonValue(QDate().toJulianDay()) << 0 << QDateTime();
+        QTest::newRow("half a day") << QJsonValue(2461171.5) << 0 << QDateTime();
+        QTest::newRow("a thousandth of a second") << QJsonValue(QDate(2026, 5, 10).toJulianDay())
+                                                  << quarterPastEight + 999 << at(2026, 5, 10, 8, 15);
+    }
+
+    void daysOutsideTheCalendar() {
+        QFETCH(QJsonValue, day);
+        QFETCH(int, msecs);
+        QFETCH(QDateTime, expected);
+        for (const QString& type : {QStringLiteral("fix-year"), QStringLiteral("serie")}) {
+            const QJsonObject object{{"type", type}, {"end-date", day}, {"end-time", msecs}};
+            const DateRangeFields read = DateRangeFields::fromJsonObject(object);
+            QCOMPARE(read.endDate, expected);
+            // Copied and pasted again, it stays.
+            DateRange range;
+            read.writeTo(range);
+            QCOMPARE(DateRangeFields::fromJsonObject(range.toJsonObject()), read);
+        }
     }
 
     void handWrittenRange() {

@@ -213,15 +213,61 @@ private slots:
         QCOMPARE_COLOUR(centre(image, 6, 18), White);
     }
 
-    void elementsThatShareABucketConflict() {
+    // Elements that share a bucket show side by side in time order, however many and however
+    // close, instead of a black bucket.
+    void elementsThatShareABucketShowSideBySide_data() {
+        QTest::addColumn<bool>("mirror");
+        QTest::addRow("left to right") << false;
+        QTest::addRow("mirrored") << true;
+    }
+
+    void elementsThatShareABucketShowSideBySide() {
+        QFETCH(bool, mirror);
         GridWindow week({switchTime(0, 1, Tuesday, 8 * Hour + 600),
                          switchTime(0, 0, Tuesday, 8 * Hour + 2400), switchTime(0, 1, Tuesday, 10 * Hour),
                          switchTime(0, 0, Tuesday, 11 * Hour)});
+        week.grid->setMirror(mirror);
         const QImage image = week.paint();
-        QCOMPARE_COLOUR(corner(image, 1, 8), Black);
-        QCOMPARE_COLOUR(centre(image, 1, 8), Black);
-        QCOMPARE_COLOUR(corner(image, 1, 10), Green);
-        QCOMPARE_COLOUR(corner(image, 1, 11), Red);
+        const int bucket = mirror ? 23 - 8 : 8;
+        const QColor earlier = image.pixelColor(bucket * Bucket + (mirror ? Bucket - 4 : 4), Bucket + 10);
+        const QColor later = image.pixelColor(bucket * Bucket + (mirror ? 4 : Bucket - 4), Bucket + 10);
+        QCOMPARE_COLOUR(earlier, Green);
+        QCOMPARE_COLOUR(later, Red);
+        QCOMPARE_COLOUR(corner(image, 1, mirror ? 23 - 10 : 10), Green);
+        QCOMPARE_COLOUR(corner(image, 1, mirror ? 23 - 11 : 11), Red);
+    }
+
+    // 400 switch times a minute or a second apart, on and off in turn: their buckets show them in
+    // their colours, none is black. (Of the elements of one minute the cell shows the one of the
+    // highest priority: off.)
+    void manyCloseSwitchTimesKeepTheirColours_data() {
+        QTest::addColumn<int>("apart");
+        QTest::addColumn<bool>("green");
+        QTest::addRow("a minute apart") << 60 << true;
+        QTest::addRow("a second apart") << 1 << false;
+    }
+
+    void manyCloseSwitchTimesKeepTheirColours() {
+        QFETCH(int, apart);
+        QFETCH(bool, green);
+        QList<SwitchTime> close;
+        for (int i = 0; i < 400; ++i)
+            close.append(switchTime(0, i % 2, Monday, 8 * Hour + i * apart));
+        GridWindow week(close);
+        const QImage image = week.paint();
+        const int lastHour = (8 * Hour + 399 * apart) / Hour;
+        int greens = 0;
+        int reds = 0;
+        for (int hour = 8; hour <= lastHour; ++hour) {
+            for (int x = hour * Bucket + 1; x < (hour + 1) * Bucket; ++x) {
+                const QColor pixel = image.pixelColor(x, 10);
+                QVERIFY2(pixel.red() + pixel.green() + pixel.blue() > 150, qPrintable(pixel.name()));
+                greens += near(pixel, Green);
+                reds += near(pixel, Red);
+            }
+        }
+        QCOMPARE(greens > 0, green);
+        QVERIFY(reds > 0);
     }
 
     void highlights_data() {
@@ -230,7 +276,7 @@ private slots:
         QTest::addColumn<QColor>("colour");
         QTest::addRow("element") << 1 << 8 << Highlighted;
         QTest::addRow("empty") << 0 << 3 << blend(White, Black, 51 / 255.0);
-        QTest::addRow("conflict") << 2 << 9 << blend(Black, White, 51 / 255.0);
+        QTest::addRow("several elements") << 2 << 9 << blend(Green, Black, 51 / 255.0);
     }
 
     void highlights() {

@@ -58,6 +58,26 @@ private slots:
         QCOMPARE(order(filter), QList<int>({2, 1, 0}));
     }
 
+    // The order follows removals, undo, writes behind the model and another program loaded.
+    void followsEveryChangeOfTheSource() {
+        SwitchTimeListModel source;
+        source.setSwitches({sample::switchTime(0, 1, 2, 3 * 3600), sample::switchTime(0, 1, 2, 1 * 3600),
+                            sample::switchTime(0, 1, 2, 2 * 3600)});
+        SwitchTimeFilter& filter = *new SwitchTimeFilter(&source);
+        QCOMPARE(order(filter), QList<int>({1, 2, 0}));
+        source.removeSwitchTimes({0});
+        QCOMPARE(order(filter), QList<int>({0, 1}));
+        source.undo();
+        QCOMPARE(order(filter), QList<int>({1, 2, 0}));
+        source.selectIndices({0});
+        QCOMPARE(order(filter), QList<int>({1, 2, 0}));
+        source.at(0)->setStartTime(0);
+        source.emitRowChanged(0);
+        QCOMPARE(order(filter), QList<int>({0, 1, 2}));
+        source.setSwitches({sample::switchTime(0, 1, 2, 5 * 3600), sample::impulse(2, 0, 5)});
+        QCOMPARE(order(filter), QList<int>({0, 1}));
+    }
+
     void theContainerHasNoData() {
         SwitchTimeContainer container;
         QCOMPARE(container.rowCount(), 0);

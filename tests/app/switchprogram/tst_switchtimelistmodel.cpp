@@ -384,28 +384,42 @@ private slots:
         QVERIFY(!f.model.canUndo());
     }
 
-    void removedRowsComeBackSelected() {
+    // Removed rows leave the selection: nothing is left to copy or count, and an undo brings them
+    // back unselected.
+    void removedRowsLeaveTheSelection() {
         const QList<SwitchTime> list = sixSwitches();
         Fixture f(list);
         f.model.selectIndices({1, 4});
+        QSignalSpy selection(&f.model, &M::selectionChanged);
         f.model.removeSelected();
         QCOMPARE(f.model.count(), 4);
-        QCOMPARE(f.model.selectionCount(), 2);
+        QCOMPARE(f.model.selectionCount(), 0);
+        QVERIFY(!selection.isEmpty());
+        QSignalSpy clipboard(&f.model, &M::fillClipboard);
+        f.model.copySelected();
+        QVERIFY(clipboard.isEmpty());
         f.undo();
         QCOMPARE(f.model.switches(), list);
-        QVERIFY(f.read(1, M::SelectedRole).toBool());
-        QVERIFY(f.read(4, M::SelectedRole).toBool());
+        QCOMPARE(f.model.selectionCount(), 0);
+        QVERIFY(!f.read(1, M::SelectedRole).toBool());
+
+        // Rows that stay keep their place in the selection.
+        f.model.selectIndices({0, 2});
+        f.model.removeSwitchTimes({2});
+        QCOMPARE(f.model.selectionCount(), 1);
+        QVERIFY(f.read(0, M::SelectedRole).toBool());
     }
 
     void copySelected() {
         Fixture f(sixSwitches());
         QSignalSpy clipboard(&f.model, &M::fillClipboard);
+        // Copying nothing leaves the clipboard as it was.
+        f.model.copySelected();
+        QVERIFY(clipboard.isEmpty());
+        f.model.selectIndices({3, 0});
         f.model.copySelected();
         QCOMPARE(clipboard.last().at(0).toInt(), 0);
         QCOMPARE(clipboard.last().at(1).toInt(), -1);
-        QVERIFY(clipboard.last().at(2).toJsonArray().isEmpty());
-        f.model.selectIndices({3, 0});
-        f.model.copySelected();
         const QJsonArray copied = clipboard.last().at(2).toJsonArray();
         QCOMPARE(copied.size(), 2);
         QCOMPARE(copied.at(0).toObject(), f.model.jsonObjectAt(0, 254));

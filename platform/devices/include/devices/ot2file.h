@@ -243,6 +243,12 @@ public:
     void fitToDevice(const Device& device);
     // The channel indexes of the model: 0 .. channels - 1, and 4 .. 7 with an extension module.
     static QList<int> channelSlots(const Device& device);
+    // Whether every value of the entry lies in the range the file and the image hold, so that
+    // fitToDevice keeps it (apart from bit 0 of the start days and fractions of a second).
+    static bool holds(const SwitchTime& switchTime);
+    static bool holds(const DateRange& range);
+    // The date-time as the file holds it: whole seconds of a day of the device calendar, or none.
+    static QDateTime deviceDateTime(QDateTime dateTime);
 
     bool operator==(const Ot2File&) const = default;
 
