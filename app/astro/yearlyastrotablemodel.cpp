@@ -148,7 +148,10 @@ bool YearlyAstroTableModel::writeCsv(const QString& path) {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
         QTextStream stream(&file);
-        CsvText::prepare(stream);
+        // UTF-8 without the report's byte-order mark, which readers that expect none would
+        // take for part of the title.
+        stream.setEncoding(QStringConverter::Utf8);
+        stream.setGenerateByteOrderMark(false);
         writeCsvTo(stream, *head);
         stream.flush();
         if (stream.status() == QTextStream::Ok && file.commit())

@@ -6,8 +6,8 @@
 class QTextStream;
 
 // The comma-separated text of the program's CSV exports (the project report and the yearly astro
-// table): UTF-8 with a byte-order mark, one record per line, fields by RFC 4180. Texts are kept as
-// they stand; a user's text is guarded so that a spreadsheet shows it and never runs it.
+// table): one record per line, fields by RFC 4180. Texts are kept as they stand; a user's text is
+// guarded so that a spreadsheet shows it and never runs it.
 class CsvText {
 public:
     // The text as one field: quoted, with its quotes doubled, when it holds a comma, a quote, a
@@ -19,7 +19,7 @@ public:
     static QString userField(const QString& text);
     // The fields, already made with field or userField, as one record.
     static QString record(const QStringList& fields);
-    // Sets the stream up for a CSV file: UTF-8 with a byte-order mark, which spreadsheets need to
-    // read the file as UTF-8.
+    // Sets the stream up for the report's CSV file: UTF-8 with a byte-order mark, which
+    // spreadsheets need to read the file as UTF-8.
     static void prepare(QTextStream& stream);
 };

@@ -67,8 +67,9 @@ QString ExportFiles::defaultProjectName()
 
 QString ExportFiles::exportFolder(const QString& name)
 {
-    return QStringLiteral("%1/%2").arg(QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).constLast(),
-                                       name);
+    // Never a folder of the documents: users keep their own files beside an exported one.
+    const QString own = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    return own.isEmpty() ? QString() : QStringLiteral("%1/exports/%2").arg(own, name);
 }
 
 QString ExportFiles::exportPath(const QString& folderName, const QString& name, const QString& extension)

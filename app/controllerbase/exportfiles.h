@@ -16,7 +16,9 @@ public:
     // The name a project gets when it has none.
     static QString defaultProjectName();
 
-    // The export folder with that name in the documents location.
+    // The folder with that name where exported files are prepared before they are offered: the
+    // program's own, in its cache location, so that emptying it never hits a user's file. Empty
+    // when there is no cache location.
     static QString exportFolder(const QString& name);
     // Empties the export folder and gives the path of a file name.extension in it; empty, with a
     // warning, when the folder cannot be prepared.

@@ -374,7 +374,10 @@ void SoftwareUpdateService::finishDownload()
 void SoftwareUpdateService::acceptDownload(const QString& partial, const QString& installer,
                                            const QByteArray& sha256)
 {
-    const QString refusal = offerRefusal(partial, sha256);
+    // A server without "sha256" in info.json may still send an empty answer or a web page.
+    QString refusal = InstallerFile::contentRefusal(partial);
+    if (refusal.isEmpty())
+        refusal = offerRefusal(partial, sha256);
     if (!refusal.isEmpty()) {
         QFile::remove(partial);
         qCWarning(updateLog).noquote()
@@ -383,7 +386,7 @@ void SoftwareUpdateService::acceptDownload(const QString& partial, const QString
     }
     // Recorded first, so an installer is never there without its record.
     const InstallerFile file(installer);
-    if (!file.writeRecord(sha256) || !QFile::rename(partial, installer) ||
+    if (!file.writeRecord(sha256, QFileInfo(partial).size()) || !QFile::rename(partial, installer) ||
         !QFile::setPermissions(installer, ExecutablePermissions)) {
         qCWarning(updateLog).noquote() << "Couldn't keep the downloaded installer" << installer;
         file.remove();

@@ -25,9 +25,11 @@ class FtpService;
 // "info.json" may hold 64 KB, an installer the maximum installer size. The download server's
 // credentials go only to ftp URLs on the endpoint's own server. The offered version must be
 // dotted numbers with an optional "-N"; the installer's "sha256" and "size", where info.json
-// gives them, must match before the installer is offered and again before it is run. A finished
-// installer is made executable and its SHA-256 recorded beside it; it is reused, and run, only
-// while it matches that record. Installers are hashed on a thread of the global pool.
+// gives them, must match before the installer is offered and again before it is run. Only a
+// non-empty program of this platform's kind counts as a downloaded installer (an http answer
+// other than 2xx fails the transfer). A finished installer is made executable and its SHA-256
+// and size recorded beside it; it is reused, and run, only while it matches that record.
+// Installers are hashed on a thread of the global pool.
 // Lives in the GUI thread; created once by the application object.
 class SoftwareUpdateService : public QObject, public Service<SoftwareUpdateService> {
     Q_OBJECT

@@ -122,7 +122,7 @@
     </message>
     <message>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+20"/>
-        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+182"/>
+        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+185"/>
         <location filename="../../app/report/yearlyastrodocument.cpp" line="-32"/>
         <location line="+11"/>
         <source>Astrotabelle</source>
@@ -938,7 +938,7 @@
         <translation>Aktivní oblast paměti zařízení nebylo možné načíst.</translation>
     </message>
     <message>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+65"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+67"/>
         <location filename="../../app/device/dataexchangecontroller.cpp" line="+118"/>
         <source>Das Gerät enthält jetzt kein gültiges Programm. Übertragen Sie das Projekt erneut.</source>
         <translation>Zařízení nyní neobsahuje platný program. Přeneste projekt znovu.</translation>
@@ -2208,7 +2208,7 @@ Některá data nebyla přenesena.</translation>
         <location filename="../../qml/app/holidays/NameEdition.qml" line="+34"/>
         <location filename="../../qml/app/popups/ConnectionPopUp.qml" line="+140"/>
         <location filename="../../qml/app/popups/DataExchangePopUp.qml" line="+0"/>
-        <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="+166"/>
+        <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="+167"/>
         <location filename="../../qml/app/popups/GatewayLoginPopup.qml" line="-19"/>
         <location filename="../../qml/app/popups/InactivityPopUp.qml" line="+18"/>
         <location filename="../../qml/app/popups/PinCodePopUp.qml" line="+84"/>
@@ -4708,12 +4708,13 @@ Kód připojení: %3</translation>
         <translation>Toto zařízení není podporováno!</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-67"/>
+        <location filename="../../qml/app/views/DeviceScanView.qml" line="+5"/>
         <source>Dieses Gerät ist nicht kompatibel mit dem Projekt, das Sie exportieren möchten!</source>
         <translation>Toto zařízení není kompatibilní s projektem, který chcete exportovat!</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../../qml/app/views/DeviceScanView.qml" line="+13"/>
         <source>SN: %1</source>
         <translation>SN: %1</translation>
     </message>
@@ -4781,7 +4782,7 @@ Kód připojení: %3</translation>
 <context>
     <name>SerialCommunication</name>
     <message>
-        <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-86"/>
+        <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-87"/>
         <source>Unbekannter Fehler wurde während der Übersetzung in Bytes gemeldet.</source>
         <translation>Při převodu na bajty byla hlášena neznámá chyba.</translation>
     </message>
@@ -4802,19 +4803,24 @@ Kód připojení: %3</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+13"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-64"/>
+        <location line="+14"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+3"/>
         <source>Fehler</source>
         <translation>Chyba</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-8"/>
         <source>Fehler beim Schreiben der Sprache. Zugriff auf Flash nicht möglich.</source>
         <translation>Chyba při zápisu jazyka. Přístup k paměti flash není možný.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-9"/>
+        <source>Dieses Gerät ist nicht kompatibel mit der Sprachdatei, die Sie schreiben möchten!</source>
+        <translation>Toto zařízení není kompatibilní s jazykovým souborem, který chcete zapsat!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-11"/>
         <source>Tarvino rix2/3 scheint im Fehlerzustand zu sein.</source>
         <translation>Tarvino rix2/3 je zřejmě v chybovém stavu.</translation>
     </message>
@@ -4849,7 +4855,7 @@ Kód připojení: %3</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+41"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+43"/>
         <source>Übertragung abgeschlossen</source>
         <translation>Přenos dokončen</translation>
     </message>
@@ -4859,7 +4865,7 @@ Kód připojení: %3</translation>
         <translation>Probíhá jiný přenos. Počkejte, až skončí.</translation>
     </message>
     <message>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-37"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-39"/>
         <source>Programm kann nicht gelesen werden. Leerer Flash.</source>
         <translation>Program nelze načíst. Prázdná paměť flash.</translation>
     </message>
@@ -4889,7 +4895,7 @@ Kód připojení: %3</translation>
         <translation>Operace zrušena.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Serielle Übertragung</source>
         <translation>Sériový přenos</translation>
     </message>
@@ -4910,7 +4916,7 @@ Kód připojení: %3</translation>
     </message>
     <message>
         <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-62"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-19"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-21"/>
         <source>LED konnte nicht ausgeschaltet werden.</source>
         <translation>LED nebylo možné vypnout.</translation>
     </message>
@@ -5353,7 +5359,7 @@ hh:mm:ss</translation>
         <translation>Soubor TARVINO rix2/rix3 (*.ot2)</translation>
     </message>
     <message>
-        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-60"/>
+        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-63"/>
         <location filename="../../app/shell/maincontroller.cpp" line="+50"/>
         <source>Exportieren</source>
         <translation>Exportovat</translation>

@@ -122,7 +122,7 @@
     </message>
     <message>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+20"/>
-        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+182"/>
+        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+185"/>
         <location filename="../../app/report/yearlyastrodocument.cpp" line="-32"/>
         <location line="+11"/>
         <source>Astrotabelle</source>
@@ -935,7 +935,7 @@
         <translation>Δεν ήταν δυνατή η ανάγνωση της ενεργής περιοχής μνήμης της συσκευής.</translation>
     </message>
     <message>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+65"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+67"/>
         <location filename="../../app/device/dataexchangecontroller.cpp" line="+118"/>
         <source>Das Gerät enthält jetzt kein gültiges Programm. Übertragen Sie das Projekt erneut.</source>
         <translation>Η συσκευή δεν περιέχει πλέον έγκυρο πρόγραμμα. Μεταφέρετε ξανά το έργο.</translation>
@@ -2203,7 +2203,7 @@ Einige Daten wurden nicht übertragen.</source>
         <location filename="../../qml/app/holidays/NameEdition.qml" line="+34"/>
         <location filename="../../qml/app/popups/ConnectionPopUp.qml" line="+140"/>
         <location filename="../../qml/app/popups/DataExchangePopUp.qml" line="+0"/>
-        <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="+166"/>
+        <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="+167"/>
         <location filename="../../qml/app/popups/GatewayLoginPopup.qml" line="-19"/>
         <location filename="../../qml/app/popups/InactivityPopUp.qml" line="+18"/>
         <location filename="../../qml/app/popups/PinCodePopUp.qml" line="+84"/>
@@ -4700,12 +4700,13 @@ SN: %2
         <translation>Αυτή η συσκευή δεν υποστηρίζεται!</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-67"/>
+        <location filename="../../qml/app/views/DeviceScanView.qml" line="+5"/>
         <source>Dieses Gerät ist nicht kompatibel mit dem Projekt, das Sie exportieren möchten!</source>
         <translation>Αυτή η συσκευή δεν είναι συμβατή με το έργο που θέλετε να εξαγάγετε!</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../../qml/app/views/DeviceScanView.qml" line="+13"/>
         <source>SN: %1</source>
         <translation>SN: %1</translation>
     </message>
@@ -4772,7 +4773,7 @@ SN: %2
 <context>
     <name>SerialCommunication</name>
     <message>
-        <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-86"/>
+        <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-87"/>
         <source>Unbekannter Fehler wurde während der Übersetzung in Bytes gemeldet.</source>
         <translation>Αναφέρθηκε άγνωστο σφάλμα κατά τη μετατροπή σε byte.</translation>
     </message>
@@ -4793,19 +4794,24 @@ SN: %2
     </message>
     <message>
         <location line="+1"/>
-        <location line="+13"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-64"/>
+        <location line="+14"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+3"/>
         <source>Fehler</source>
         <translation>Σφάλμα</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-8"/>
         <source>Fehler beim Schreiben der Sprache. Zugriff auf Flash nicht möglich.</source>
         <translation>Σφάλμα κατά την εγγραφή της γλώσσας. Δεν υπάρχει πρόσβαση στη μνήμη flash.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-9"/>
+        <source>Dieses Gerät ist nicht kompatibel mit der Sprachdatei, die Sie schreiben möchten!</source>
+        <translation>Αυτή η συσκευή δεν είναι συμβατή με το αρχείο γλώσσας που θέλετε να εγγράψετε!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-11"/>
         <source>Tarvino rix2/3 scheint im Fehlerzustand zu sein.</source>
         <translation>Το Tarvino rix2/3 φαίνεται να βρίσκεται σε κατάσταση σφάλματος.</translation>
     </message>
@@ -4840,7 +4846,7 @@ SN: %2
     </message>
     <message>
         <location line="+19"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+41"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+43"/>
         <source>Übertragung abgeschlossen</source>
         <translation>Η μεταφορά ολοκληρώθηκε</translation>
     </message>
@@ -4850,7 +4856,7 @@ SN: %2
         <translation>Εκτελείται άλλη μεταφορά. Περιμένετε να ολοκληρωθεί.</translation>
     </message>
     <message>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-37"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-39"/>
         <source>Programm kann nicht gelesen werden. Leerer Flash.</source>
         <translation>Δεν είναι δυνατή η ανάγνωση του προγράμματος. Κενή μνήμη flash.</translation>
     </message>
@@ -4880,7 +4886,7 @@ SN: %2
         <translation>Η λειτουργία ακυρώθηκε.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Serielle Übertragung</source>
         <translation>Σειριακή μεταφορά</translation>
     </message>
@@ -4901,7 +4907,7 @@ SN: %2
     </message>
     <message>
         <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-62"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-19"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-21"/>
         <source>LED konnte nicht ausgeschaltet werden.</source>
         <translation>Δεν ήταν δυνατή η απενεργοποίηση της λυχνίας LED.</translation>
     </message>
@@ -5344,7 +5350,7 @@ hh:mm:ss</source>
         <translation>Αρχείο TARVINO rix2/rix3 (*.ot2)</translation>
     </message>
     <message>
-        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-60"/>
+        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-63"/>
         <location filename="../../app/shell/maincontroller.cpp" line="+50"/>
         <source>Exportieren</source>
         <translation>Εξαγωγή</translation>

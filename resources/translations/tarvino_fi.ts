@@ -122,7 +122,7 @@
     </message>
     <message>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+20"/>
-        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+182"/>
+        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+185"/>
         <location filename="../../app/report/yearlyastrodocument.cpp" line="-32"/>
         <location line="+11"/>
         <source>Astrotabelle</source>
@@ -935,7 +935,7 @@
         <translation>Laitteen aktiivista muistialuetta ei voitu lukea.</translation>
     </message>
     <message>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+65"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+67"/>
         <location filename="../../app/device/dataexchangecontroller.cpp" line="+118"/>
         <source>Das Gerät enthält jetzt kein gültiges Programm. Übertragen Sie das Projekt erneut.</source>
         <translation>Laitteessa ei nyt ole kelvollista ohjelmaa. Siirrä projekti uudelleen.</translation>
@@ -2203,7 +2203,7 @@ Kaikkia tietoja ei siirretty.</translation>
         <location filename="../../qml/app/holidays/NameEdition.qml" line="+34"/>
         <location filename="../../qml/app/popups/ConnectionPopUp.qml" line="+140"/>
         <location filename="../../qml/app/popups/DataExchangePopUp.qml" line="+0"/>
-        <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="+166"/>
+        <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="+167"/>
         <location filename="../../qml/app/popups/GatewayLoginPopup.qml" line="-19"/>
         <location filename="../../qml/app/popups/InactivityPopUp.qml" line="+18"/>
         <location filename="../../qml/app/popups/PinCodePopUp.qml" line="+84"/>
@@ -4700,12 +4700,13 @@ Yhteyskoodi: %3</translation>
         <translation>Tätä laitetta ei tueta!</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-67"/>
+        <location filename="../../qml/app/views/DeviceScanView.qml" line="+5"/>
         <source>Dieses Gerät ist nicht kompatibel mit dem Projekt, das Sie exportieren möchten!</source>
         <translation>Tämä laite ei ole yhteensopiva vietävän projektin kanssa!</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../../qml/app/views/DeviceScanView.qml" line="+13"/>
         <source>SN: %1</source>
         <translation>SN: %1</translation>
     </message>
@@ -4772,7 +4773,7 @@ Yhteyskoodi: %3</translation>
 <context>
     <name>SerialCommunication</name>
     <message>
-        <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-86"/>
+        <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-87"/>
         <source>Unbekannter Fehler wurde während der Übersetzung in Bytes gemeldet.</source>
         <translation>Tavuiksi muunnettaessa ilmoitettiin tuntematon virhe.</translation>
     </message>
@@ -4793,19 +4794,24 @@ Yhteyskoodi: %3</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+13"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-64"/>
+        <location line="+14"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+3"/>
         <source>Fehler</source>
         <translation>Virhe</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-8"/>
         <source>Fehler beim Schreiben der Sprache. Zugriff auf Flash nicht möglich.</source>
         <translation>Virhe kieltä kirjoitettaessa. Flash-muistiin ei päästä.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-9"/>
+        <source>Dieses Gerät ist nicht kompatibel mit der Sprachdatei, die Sie schreiben möchten!</source>
+        <translation>Tämä laite ei ole yhteensopiva kirjoitettavan kielitiedoston kanssa!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-11"/>
         <source>Tarvino rix2/3 scheint im Fehlerzustand zu sein.</source>
         <translation>Tarvino rix2/3 näyttää olevan virhetilassa.</translation>
     </message>
@@ -4840,7 +4846,7 @@ Yhteyskoodi: %3</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+41"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+43"/>
         <source>Übertragung abgeschlossen</source>
         <translation>Siirto valmis</translation>
     </message>
@@ -4850,7 +4856,7 @@ Yhteyskoodi: %3</translation>
         <translation>Toinen siirto on käynnissä. Odota, kunnes se on valmis.</translation>
     </message>
     <message>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-37"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-39"/>
         <source>Programm kann nicht gelesen werden. Leerer Flash.</source>
         <translation>Ohjelmaa ei voi lukea. Tyhjä flash-muisti.</translation>
     </message>
@@ -4880,7 +4886,7 @@ Yhteyskoodi: %3</translation>
         <translation>Toiminto keskeytettiin.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Serielle Übertragung</source>
         <translation>Sarjasiirto</translation>
     </message>
@@ -4901,7 +4907,7 @@ Yhteyskoodi: %3</translation>
     </message>
     <message>
         <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-62"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-19"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-21"/>
         <source>LED konnte nicht ausgeschaltet werden.</source>
         <translation>LEDiä ei voitu sammuttaa.</translation>
     </message>
@@ -5344,7 +5350,7 @@ tt:mm:ss</translation>
         <translation>TARVINO rix2/rix3 -tiedosto (*.ot2)</translation>
     </message>
     <message>
-        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-60"/>
+        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-63"/>
         <location filename="../../app/shell/maincontroller.cpp" line="+50"/>
         <source>Exportieren</source>
         <translation>Vie</translation>

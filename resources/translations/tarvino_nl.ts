@@ -122,7 +122,7 @@
     </message>
     <message>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+20"/>
-        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+182"/>
+        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+185"/>
         <location filename="../../app/report/yearlyastrodocument.cpp" line="-32"/>
         <location line="+11"/>
         <source>Astrotabelle</source>
@@ -935,7 +935,7 @@
         <translation>Het actieve geheugengebied van het apparaat kon niet worden gelezen.</translation>
     </message>
     <message>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+65"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+67"/>
         <location filename="../../app/device/dataexchangecontroller.cpp" line="+118"/>
         <source>Das Gerät enthält jetzt kein gültiges Programm. Übertragen Sie das Projekt erneut.</source>
         <translation>Het apparaat bevat nu geen geldig programma. Draag het project opnieuw over.</translation>
@@ -2203,7 +2203,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <location filename="../../qml/app/holidays/NameEdition.qml" line="+34"/>
         <location filename="../../qml/app/popups/ConnectionPopUp.qml" line="+140"/>
         <location filename="../../qml/app/popups/DataExchangePopUp.qml" line="+0"/>
-        <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="+166"/>
+        <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="+167"/>
         <location filename="../../qml/app/popups/GatewayLoginPopup.qml" line="-19"/>
         <location filename="../../qml/app/popups/InactivityPopUp.qml" line="+18"/>
         <location filename="../../qml/app/popups/PinCodePopUp.qml" line="+84"/>
@@ -4700,12 +4700,13 @@ Verbindingscode: %3</translation>
         <translation>Dit apparaat wordt niet ondersteund!</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-67"/>
+        <location filename="../../qml/app/views/DeviceScanView.qml" line="+5"/>
         <source>Dieses Gerät ist nicht kompatibel mit dem Projekt, das Sie exportieren möchten!</source>
         <translation>Dit apparaat is niet compatibel met het project dat u wilt exporteren!</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../../qml/app/views/DeviceScanView.qml" line="+13"/>
         <source>SN: %1</source>
         <translation>SN: %1</translation>
     </message>
@@ -4772,7 +4773,7 @@ Verbindingscode: %3</translation>
 <context>
     <name>SerialCommunication</name>
     <message>
-        <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-86"/>
+        <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-87"/>
         <source>Unbekannter Fehler wurde während der Übersetzung in Bytes gemeldet.</source>
         <translation>Bij de omzetting naar bytes is een onbekende fout gemeld.</translation>
     </message>
@@ -4793,19 +4794,24 @@ Verbindingscode: %3</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+13"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-64"/>
+        <location line="+14"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+3"/>
         <source>Fehler</source>
         <translation>Fout</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-8"/>
         <source>Fehler beim Schreiben der Sprache. Zugriff auf Flash nicht möglich.</source>
         <translation>Fout bij het schrijven van de taal. Geen toegang tot het flashgeheugen.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-9"/>
+        <source>Dieses Gerät ist nicht kompatibel mit der Sprachdatei, die Sie schreiben möchten!</source>
+        <translation>Dit apparaat is niet compatibel met het taalbestand dat u wilt schrijven!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-11"/>
         <source>Tarvino rix2/3 scheint im Fehlerzustand zu sein.</source>
         <translation>Tarvino rix2/3 lijkt in een foutstatus te zijn.</translation>
     </message>
@@ -4840,7 +4846,7 @@ Verbindingscode: %3</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+41"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+43"/>
         <source>Übertragung abgeschlossen</source>
         <translation>Overdracht voltooid</translation>
     </message>
@@ -4850,7 +4856,7 @@ Verbindingscode: %3</translation>
         <translation>Er loopt een andere overdracht. Wacht tot deze klaar is.</translation>
     </message>
     <message>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-37"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-39"/>
         <source>Programm kann nicht gelesen werden. Leerer Flash.</source>
         <translation>Programma kan niet worden gelezen. Leeg flashgeheugen.</translation>
     </message>
@@ -4880,7 +4886,7 @@ Verbindingscode: %3</translation>
         <translation>Bewerking afgebroken.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Serielle Übertragung</source>
         <translation>Seriële overdracht</translation>
     </message>
@@ -4901,7 +4907,7 @@ Verbindingscode: %3</translation>
     </message>
     <message>
         <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-62"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-19"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-21"/>
         <source>LED konnte nicht ausgeschaltet werden.</source>
         <translation>De led kon niet worden uitgeschakeld.</translation>
     </message>
@@ -5344,7 +5350,7 @@ uu:mm:ss</translation>
         <translation>TARVINO rix2/rix3-bestand (*.ot2)</translation>
     </message>
     <message>
-        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-60"/>
+        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-63"/>
         <location filename="../../app/shell/maincontroller.cpp" line="+50"/>
         <source>Exportieren</source>
         <translation>Exporteren</translation>

@@ -122,7 +122,7 @@
     </message>
     <message>
         <location filename="../../qml/app/astro/YearlyAstroTable.qml" line="+20"/>
-        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+182"/>
+        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="+185"/>
         <location filename="../../app/report/yearlyastrodocument.cpp" line="-32"/>
         <location line="+11"/>
         <source>Astrotabelle</source>
@@ -932,7 +932,7 @@
         <translation>Cihazın etkin bellek alanı okunamadı.</translation>
     </message>
     <message>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+65"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+67"/>
         <location filename="../../app/device/dataexchangecontroller.cpp" line="+118"/>
         <source>Das Gerät enthält jetzt kein gültiges Programm. Übertragen Sie das Projekt erneut.</source>
         <translation>Cihazda artık geçerli bir program yok. Projeyi yeniden aktarın.</translation>
@@ -2198,7 +2198,7 @@ Bazı veriler aktarılmadı.</translation>
         <location filename="../../qml/app/holidays/NameEdition.qml" line="+34"/>
         <location filename="../../qml/app/popups/ConnectionPopUp.qml" line="+140"/>
         <location filename="../../qml/app/popups/DataExchangePopUp.qml" line="+0"/>
-        <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="+166"/>
+        <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="+167"/>
         <location filename="../../qml/app/popups/GatewayLoginPopup.qml" line="-19"/>
         <location filename="../../qml/app/popups/InactivityPopUp.qml" line="+18"/>
         <location filename="../../qml/app/popups/PinCodePopUp.qml" line="+84"/>
@@ -4692,12 +4692,13 @@ Bağlantı kodu: %3</translation>
         <translation>Bu cihaz desteklenmiyor!</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-67"/>
+        <location filename="../../qml/app/views/DeviceScanView.qml" line="+5"/>
         <source>Dieses Gerät ist nicht kompatibel mit dem Projekt, das Sie exportieren möchten!</source>
         <translation>Bu cihaz dışa aktarmak istediğiniz projeyle uyumlu değil!</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../../qml/app/views/DeviceScanView.qml" line="+13"/>
         <source>SN: %1</source>
         <translation>SN: %1</translation>
     </message>
@@ -4763,7 +4764,7 @@ Bağlantı kodu: %3</translation>
 <context>
     <name>SerialCommunication</name>
     <message>
-        <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-86"/>
+        <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-87"/>
         <source>Unbekannter Fehler wurde während der Übersetzung in Bytes gemeldet.</source>
         <translation>Baytlara dönüştürme sırasında bilinmeyen bir hata bildirildi.</translation>
     </message>
@@ -4784,19 +4785,24 @@ Bağlantı kodu: %3</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+13"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-64"/>
+        <location line="+14"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+3"/>
         <source>Fehler</source>
         <translation>Hata</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-8"/>
         <source>Fehler beim Schreiben der Sprache. Zugriff auf Flash nicht möglich.</source>
         <translation>Dil yazılırken hata. Flash belleğe erişilemiyor.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-9"/>
+        <source>Dieses Gerät ist nicht kompatibel mit der Sprachdatei, die Sie schreiben möchten!</source>
+        <translation>Bu cihaz yazmak istediğiniz dil dosyasıyla uyumlu değil!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-11"/>
         <source>Tarvino rix2/3 scheint im Fehlerzustand zu sein.</source>
         <translation>Tarvino rix2/3 hata durumunda görünüyor.</translation>
     </message>
@@ -4831,7 +4837,7 @@ Bağlantı kodu: %3</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+41"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="+43"/>
         <source>Übertragung abgeschlossen</source>
         <translation>Aktarım tamamlandı</translation>
     </message>
@@ -4841,7 +4847,7 @@ Bağlantı kodu: %3</translation>
         <translation>Başka bir aktarım sürüyor. Bitmesini bekleyin.</translation>
     </message>
     <message>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-37"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-39"/>
         <source>Programm kann nicht gelesen werden. Leerer Flash.</source>
         <translation>Program okunamıyor. Flash bellek boş.</translation>
     </message>
@@ -4871,7 +4877,7 @@ Bağlantı kodu: %3</translation>
         <translation>İşlem iptal edildi.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Serielle Übertragung</source>
         <translation>Seri aktarım</translation>
     </message>
@@ -4892,7 +4898,7 @@ Bağlantı kodu: %3</translation>
     </message>
     <message>
         <location filename="../../qml/app/popups/DeviceLanguagePopUp.qml" line="-62"/>
-        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-19"/>
+        <location filename="../../qml/app/popups/SerialTransferPopUp.qml" line="-21"/>
         <source>LED konnte nicht ausgeschaltet werden.</source>
         <translation>LED kapatılamadı.</translation>
     </message>
@@ -5335,7 +5341,7 @@ ss:dd:sn</translation>
         <translation>TARVINO rix2/rix3 dosyası (*.ot2)</translation>
     </message>
     <message>
-        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-60"/>
+        <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-63"/>
         <location filename="../../app/shell/maincontroller.cpp" line="+50"/>
         <source>Exportieren</source>
         <translation>Dışa aktar</translation>

@@ -26,6 +26,7 @@ namespace {
 
 constexpr int Wait = 20000;
 constexpr int Model = 42; // "TVRIX2WEEKLY2"
+constexpr int OtherModel = 41; // "TVRIX2WEEKLY1"
 
 bool writeFile(const QString& path, const QByteArray& content)
 {
@@ -311,6 +312,38 @@ private slots:
         QVERIFY(waitForText(QStringLiteral("languageStatusText"), refusal));
         QVERIFY(!popup->property("finished").toBool());
         QVERIFY(m_harness->find(QStringLiteral("languageCancelButton")));
+    }
+
+    // A device of another model is named so, as the Bluetooth scan names it, and keeps its memory.
+    void aDeviceOfAnotherModelIsRefused_data()
+    {
+        QTest::addColumn<bool>("language");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("project") << false
+                                 << "Dieses Gerät ist nicht kompatibel mit dem Projekt, das Sie exportieren möchten!";
+        QTest::newRow("language") << true
+                                  << "Dieses Gerät ist nicht kompatibel mit der Sprachdatei, die Sie schreiben möchten!";
+    }
+
+    void aDeviceOfAnotherModelIsRefused()
+    {
+        QFETCH(bool, language);
+        QFETCH(QString, text);
+        SerialDevice device(OtherModel);
+        const QByteArray before = device.simulated.memory();
+        if (language) {
+            QVERIFY(openLanguagePopup());
+            chooseLanguage(QStringLiteral("de"));
+            QVERIFY(m_harness->click(m_harness->find(QStringLiteral("Schreiben"))));
+            QVERIFY(waitForText(QStringLiteral("languageStatusText"), text));
+        } else {
+            QVERIFY(m_harness->triggerMenuAction(QStringLiteral("Programm TARVINO rix2/rix3")));
+            QVERIFY(chooseTheSerialAdapter());
+            QVERIFY(m_harness->waitForPopup(QStringLiteral("serialTransferPopup")));
+            QVERIFY(waitForText(QStringLiteral("serialStatusText"), text));
+        }
+        QVERIFY(ViewHarness::waitFor([] { return !serial::SerialProtocol::instance().busy(); }, Wait));
+        QCOMPARE(device.simulated.memory(), before);
     }
 
 private:

@@ -41,7 +41,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_served.isValid());
-        QVERIFY(writeFile(m_served.filePath(QStringLiteral("installer.bin")), QByteArray("installer")));
+        QVERIFY(writeFile(m_served.filePath(QStringLiteral("installer.bin")), QByteArray("#!/bin/sh\nexit 0\n")));
         const QJsonObject entry{{QStringLiteral("version"), QStringLiteral("99.0.0")},
                                 {QStringLiteral("file"),
                                  QUrl::fromLocalFile(m_served.filePath(QStringLiteral("installer.bin"))).toString()}};

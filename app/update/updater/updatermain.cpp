@@ -1,7 +1,8 @@
 // The updater: uninstalls the running version with its uninstaller and installs the new one
 // with the downloaded installer, each driven by a controller script, then leaves the new
 // version's change log for the program. Arguments: the installer path, the uninstaller path.
-// The installer must be executable and match the SHA-256 recorded beside it.
+// The installer must be a program of this platform, executable and match the size and SHA-256
+// recorded beside it; otherwise nothing is uninstalled and the watcher starts the program again.
 
 #include "installerfile.h"
 #include "updatelog.h"

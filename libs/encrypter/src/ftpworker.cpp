@@ -30,6 +30,13 @@ QString logLine(const QString& operation, const QString& url)
 // The root listing read with a server's chain is thrown away; it needs no more than this.
 constexpr qint64 ChainReadLimit = 64 * 1024;
 
+// An http answer that is not 2xx: an error page, or a redirect, which is never followed. 0 is
+// no http answer.
+bool isRefusedStatus(long status)
+{
+    return status != 0 && (status < 200 || status > 299);
+}
+
 // Whatever goes to libcurl as text is UTF-8; libcurl keeps its own copy.
 void setText(const CurlLibrary& curl, CURL* handle, CURLoption option, const QString& text)
 {
@@ -187,9 +194,10 @@ void FtpWorker::performRequest(const Request& request)
         if (request.setup)
             request.setup(curl(), handle);
         code = curl().easyPerform(handle);
-        // libcurl's own check lets some error statuses through (those of authentication).
+        // libcurl's own check lets some error statuses through (those of authentication), and
+        // every redirect.
         status = sink.httpStatus();
-        if (status >= 400)
+        if (isRefusedStatus(status))
             code = CURLE_HTTP_RETURNED_ERROR;
     }
     // A download into a file replaces the target only when it is complete.
@@ -382,7 +390,7 @@ QString FtpWorker::errorText(CURLcode code, const Sink& sink, long status)
 {
     if (sink.tooLarge)
         return QStringLiteral("more than %1 bytes").arg(sink.maximumSize);
-    if (status >= 400)
+    if (isRefusedStatus(status))
         return QStringLiteral("HTTP status %1").arg(status);
     const QString text = QString::fromLocal8Bit(m_errorBuffer.constData());
     return text.isEmpty() ? QString::fromLatin1(curl().easyStrerror(code)) : text;
@@ -413,7 +421,7 @@ size_t FtpWorker::writeCallback(char* data, size_t size, size_t count, void* tar
 {
     auto* sink = static_cast<Sink*>(target);
     const auto length = static_cast<qint64>(size * count);
-    if (sink->httpStatus() >= 400)
+    if (isRefusedStatus(sink->httpStatus()))
         return 0;
     if (sink->maximumSize != Unlimited && sink->written + length > sink->maximumSize) {
         sink->tooLarge = true;

@@ -274,7 +274,7 @@ SerialProtocol::SerialError SerialProtocol::identified(int ot2, int activeBank)
     }
     if (m_operation != ReadProgram && quint8(m_data.at(ModelByte)) != quint8(ot2 - 1)) {
         qCWarning(serialLog) << "The image is not one of device model" << ot2;
-        return WriteError;
+        return IncompatibleDeviceError;
     }
     request(LedOn, {}, LedOnError, [this](const QByteArray& payload) {
         if (!payload.isEmpty())

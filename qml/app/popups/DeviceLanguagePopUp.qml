@@ -32,6 +32,7 @@ DefaultPopUp {
     function serialErrorText(error) {
         switch (error) {
         case SerialProtocol.WriteError: return bindTr("SerialCommunication", "Fehler beim Schreiben der Sprache. Zugriff auf Flash nicht möglich.")
+        case SerialProtocol.IncompatibleDeviceError: return bindTr("SerialCommunication", "Dieses Gerät ist nicht kompatibel mit der Sprachdatei, die Sie schreiben möchten!")
         case SerialProtocol.BadBehaviorError: return bindTr("SerialCommunication", "Tarvino rix2/3 scheint im Fehlerzustand zu sein.")
         case SerialProtocol.LedOffError: return bindTr("SerialCommunication", "LED konnte nicht ausgeschaltet werden.")
         case SerialProtocol.LedOnError: return bindTr("SerialCommunication", "LED konnte nicht eingeschaltet werden.")

@@ -31,6 +31,8 @@ DefaultPopUp {
         case SerialProtocol.PortOpeningError: return bindTr("SerialCommunication", "Der Port konnte nicht geöffnet werden, überprüfen Sie die Verbindung.")
         case SerialProtocol.PortFindingError: return bindTr("SerialCommunication", "Der Port wurde nicht gefunden, überprüfen Sie die Verbindung.")
         case SerialProtocol.OperationAborted: return bindTr("SerialCommunication", "Operation abgebrochen.")
+        // Said as the Bluetooth scan says it.
+        case SerialProtocol.IncompatibleDeviceError: return bindTr("Scan", "Dieses Gerät ist nicht kompatibel mit dem Projekt, das Sie exportieren möchten!")
         // Nothing was sent: the memory service says why the project has no image.
         case SerialProtocol.EmptyDataError: return eepromService.errorString()
         default: return bindTr("SerialCommunication", "Fehler")

@@ -134,10 +134,9 @@ private slots:
         QVERIFY(model->writeCsv(path));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QByteArray bytes = file.readAll();
-        // Marked as UTF-8, as the project report's CSV.
-        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
-        bytes.remove(0, 3);
+        const QByteArray bytes = file.readAll();
+        // Unlike the project report's CSV, no byte-order mark: the title comes first.
+        QVERIFY2(bytes.startsWith("Astrotabelle,\n"), bytes.left(16).toHex().constData());
         QVERIFY(!bytes.contains('\r'));
         QList<QStringList> lines = readCsv(QString::fromUtf8(bytes));
         // Every line ends with a line feed, the last one too.

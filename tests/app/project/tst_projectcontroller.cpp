@@ -1,6 +1,10 @@
 #include "projectsfixture.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMetaProperty>
+#include <QStandardPaths>
 
 #include <devices/eepromservice.h>
 #include <filemanager/filemanager.h>
@@ -69,6 +73,12 @@ void fillSwitchTimes(storage::Project project, int count) {
         switches.append(storage::SwitchTime(storage::SwitchTime::Switch, storage::SwitchTime::On, i * 60,
                                             storage::SwitchTime::AllDays));
     project.data()->channel(0)->program(0)->setSwitches(switches);
+}
+
+bool writeUserFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly) &&
+           file.write(content) == content.size();
 }
 
 } // namespace
@@ -307,20 +317,33 @@ private slots:
         std::unique_ptr<ProjectController> controller = open(Weekly1);
         controller->rename(QStringLiteral("Hall/../East"));
         fillSwitchTimes(controller->project(), 3);
+        // What a user keeps in the documents' export folder, a file of the exported name too, is
+        // not the program's to touch.
+        const QDir kept(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+                        QStringLiteral("/export_eep"));
+        const QStringList keptNames{QStringLiteral("Hall.East.eep"), QStringLiteral("notes.txt")};
+        for (const QString& name : keptNames)
+            QVERIFY(writeUserFile(kept.filePath(name), name.toUtf8()));
 
         QVERIFY(controller->writeProjectToFile());
-        QCOMPARE(offered.size(), 1);
+        QVERIFY(controller->writeProjectToFile());
+        QCOMPARE(offered.size(), 2);
         QCOMPARE(QFileInfo(offered.first()).fileName(), QStringLiteral("Hall.East.eep"));
         QFile copy(target.filePath(QStringLiteral("copy.eep")));
         QVERIFY(copy.open(QIODevice::ReadOnly));
         QCOMPARE(copy.readAll(), eeprom.projectToBytes(controller->toOt2(true)));
+        for (const QString& name : keptNames) {
+            QFile user(kept.filePath(name));
+            QVERIFY2(user.open(QIODevice::ReadOnly), qPrintable(user.fileName()));
+            QCOMPARE(user.readAll(), name.toUtf8());
+        }
 
         // Too large for the model: reported, nothing offered.
         fillSwitchTimes(controller->project(), controller->maxMemory() + 1);
         QSignalSpy tooMany(controller.get(), &ProjectController::tooManySZError);
         QVERIFY(!controller->writeProjectToFile());
         QCOMPARE(tooMany.count(), 1);
-        QCOMPARE(offered.size(), 1);
+        QCOMPARE(offered.size(), 2);
 
         filemanager::FileManager::setSaveLocationChooser({});
         devices::EepromService::m_instance = nullptr;

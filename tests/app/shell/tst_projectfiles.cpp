@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -203,6 +204,31 @@ private slots:
         QVERIFY(QFileInfo(offered.first()).isFile());
     }
 
+    // Exports are prepared in the program's own folder: whatever a user keeps in the documents'
+    // export folders, files of the exported names included, outlives any number of exports.
+    void userFilesOutliveExports()
+    {
+        const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        const QMap<QString, QByteArray> kept{{QStringLiteral("export_ot2/Barn.ot2"), "the user's own Barn"},
+                                             {QStringLiteral("export_ot2/notes.txt"), "notes"},
+                                             {QStringLiteral("export_ot2/plans/2027.ot2"), "plans"},
+                                             {QStringLiteral("export_code/Code 1.txt"), "the user's code"},
+                                             {QStringLiteral("export_code/.hidden"), "hidden"}};
+        for (auto file = kept.cbegin(); file != kept.cend(); ++file) {
+            const QString path = documents.filePath(file.key());
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+            QVERIFY(ExportFiles::writeFile(path, file.value()));
+        }
+        for (int round = 0; round < 3; ++round) {
+            QVERIFY(f->mainController->exportOt2());
+            QVERIFY(f->mainController->exportText(QStringLiteral("Code 1"), QStringLiteral("A1")));
+        }
+        QCOMPARE(offered.size(), 6);
+        QCOMPARE(contentOf(offered.constLast()), QByteArray("A1\n"));
+        for (auto file = kept.cbegin(); file != kept.cend(); ++file)
+            QCOMPARE(contentOf(documents.filePath(file.key())), file.value());
+    }
+
     void exportWithoutSelectedProjectFails()
     {
         f->mainController->setSelectedProjectId(f->idOf(project) + 100);
@@ -221,18 +247,16 @@ private slots:
     void failedExportsAreReportedAndNothingIsOffered()
     {
         QFETCH(bool, projectFile);
-        // A regular file where the documents folder should be: nothing can be created below it.
-        const QString documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).constLast();
-        const QString moved = documents + QStringLiteral(".moved");
-        const bool hadFolder = QFileInfo(documents).isDir();
-        QVERIFY(!hadFolder || QDir().rename(documents, moved));
-        QVERIFY(ExportFiles::writeFile(documents, "not a folder"));
+        // A regular file where the export folders should be: nothing can be created below it.
+        const QString exports = QFileInfo(ExportFiles::exportFolder(QStringLiteral("export_ot2"))).path();
+        QVERIFY(QDir(exports).removeRecursively());
+        QVERIFY(QDir().mkpath(QFileInfo(exports).path()));
+        QVERIFY(ExportFiles::writeFile(exports, "not a folder"));
 
         QSignalSpy failed(f->mainController.get(), &MainController::writeFailed);
         const bool exportedFile = projectFile ? f->mainController->exportOt2()
                                               : f->mainController->exportText(QStringLiteral("Code"), QStringLiteral("1"));
-        QFile::remove(documents);
-        QVERIFY(!hadFolder || QDir().rename(moved, documents));
+        QVERIFY(QFile::remove(exports));
 
         QVERIFY(!exportedFile);
         QCOMPARE(failed.size(), 1);

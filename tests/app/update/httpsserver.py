@@ -5,6 +5,7 @@ Prints the port on the first line of its output, then serves FOLDER. Each reques
 the error output, and so is the Authorization header of a request that carries one. A file
 named TRUNCATED_NAME is announced whole but sent only half. Besides the files:
   /status/CODE/...  answers with that status and a small HTML page;
+  /redirect/CODE/PATH  answers with that status, a Location header to /PATH and a short page;
   /endless/...      answers 200 and sends bytes until the client goes;
   /silent/...       reads the request and never answers.
 """
@@ -28,6 +29,9 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         if len(parts) > 3 and parts[1] == "status":
             self.send_error(int(parts[2]))
             return
+        if len(parts) > 3 and parts[1] == "redirect":
+            self.send_redirect(int(parts[2]), "/" + "/".join(parts[3:]))
+            return
         if len(parts) > 2 and parts[1] == "endless":
             self.send_endless()
             return
@@ -46,6 +50,15 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.close_connection = True
             return
         super().do_GET()
+
+    def send_redirect(self, code, location):
+        page = b"<p>Moved here</p>\n"
+        self.send_response(code)
+        self.send_header("Location", location)
+        self.send_header("Content-Type", "text/html")
+        self.send_header("Content-Length", str(len(page)))
+        self.end_headers()
+        self.wfile.write(page)
 
     def send_endless(self):
         self.send_response(200)

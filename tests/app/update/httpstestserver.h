@@ -8,8 +8,8 @@
 
 // Python's http.server inside an ssl.SSLContext (httpsserver.py) on a free port of 127.0.0.1,
 // serving a temporary folder with the certificate and key it is started with. The paths
-// "status/CODE/...", "endless/..." and "silent/..." answer with an error status, a body without
-// end, or never (httpsserver.py).
+// "status/CODE/...", "redirect/CODE/PATH", "endless/..." and "silent/..." answer with an error
+// status, a redirect to PATH, a body without end, or never (httpsserver.py).
 class HttpsTestServer {
 public:
     HttpsTestServer() = default;

@@ -37,12 +37,13 @@ constexpr auto Executable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwn
 constexpr auto Readable = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
                           QFile::ReadGroup | QFile::ReadOther;
 
-QByteArray randomBytes(int size)
+// A script of that many random bytes more, as an installer looks to the download.
+QByteArray randomInstaller(int size)
 {
     QByteArray data(size, Qt::Uninitialized);
     for (char& byte : data)
         byte = static_cast<char>(QRandomGenerator::global()->bounded(256));
-    return data;
+    return "#!/bin/sh\nexit 0\n" + data;
 }
 
 QString certificateStore()
@@ -310,7 +311,8 @@ private slots:
         QCOMPARE(sha256(fileContent(QDir(updateFolder()).filePath(pending.first()))), sha256(installer));
     }
 
-    // An error page is never taken for info.json or for the installer.
+    // An error page is never taken for info.json or for the installer, nor is a redirect, which
+    // is not followed even to the file.
     void httpErrorStatusFailsTheTransfer_data()
     {
         QTest::addColumn<QString>("infoPath");
@@ -321,15 +323,22 @@ private slots:
         QTest::newRow("installer, 404") << "app/" << "app/missing.bin" << "Failed to retrieve installer file";
         QTest::newRow("installer, 500") << "app/" << "status/500/installer.bin"
                                         << "Failed to retrieve installer file";
+        QTest::newRow("info.json, 307") << "redirect/307/app/" << QString() << "Failed to retrieve info file";
+        QTest::newRow("installer, 307") << "app/" << "redirect/307/app/installer.bin"
+                                        << "Failed to retrieve installer file";
+        QTest::newRow("installer, 302") << "app/" << "redirect/302/app/installer.bin"
+                                        << "Failed to retrieve installer file";
     }
     void httpErrorStatusFailsTheTransfer()
     {
         QFETCH(QString, infoPath);
         QFETCH(QString, installerPath);
         QFETCH(QString, failure);
+        QVERIFY(https.addFile(QStringLiteral("app/installer.bin"), randomInstaller(1024)));
         QVERIFY(https.addFile(QStringLiteral("app/info.json"),
                               info(QStringLiteral("1.0.33"), https.url(installerPath))));
         service->setSoftwareUpdateEndpoint(https.url(infoPath));
+        const QStringList before = requests(QStringLiteral("https"));
         MessageLog log;
         QSignalSpy shown(service.get(), &SoftwareUpdateService::showSoftwareUpdate);
         service->checkForSoftwareUpdate();
@@ -342,31 +351,44 @@ private slots:
         QVERIFY(updateFiles(QStringLiteral("*")).isEmpty());
         QVERIFY(!settings->lastChecked().isValid());
         QCOMPARE(service->infoVersion(), installerPath.isEmpty() ? QString() : QStringLiteral("1.0.33"));
+        QCOMPARE(newRequests(QStringLiteral("https"), before).size(), installerPath.isEmpty() ? 1 : 2);
     }
 
-    void installerMustMatchTheOffer_data()
+    // A download that is not the installer offered, or no program at all, is deleted and never
+    // offered. Without "sha256" in info.json only the content tells an installer from anything
+    // else a server sends with success, an empty answer or a web page.
+    void downloadThatIsNoInstallerIsRefused_data()
     {
         QTest::addColumn<QString>("transport");
-        QTest::addColumn<QString>("fact");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QJsonObject>("facts");
         QTest::addColumn<QString>("reason");
+        const QByteArray script = randomInstaller(64 * 1024);
+        QJsonObject wrongSha256 = factsOf(script);
+        wrongSha256.insert(QStringLiteral("sha256"), QString::fromLatin1(sha256("another installer").toHex()));
+        QJsonObject wrongSize = factsOf(script);
+        wrongSize.insert(QStringLiteral("size"), script.size() + 1);
+        const QByteArray page = "<!DOCTYPE html>\n<html><body>Download</body></html>\n";
+        const QString notAProgram = QStringLiteral("it is neither an ELF program nor a script");
         for (const char* transport : {"ftps", "https"}) {
-            QTest::addRow("%s, wrong SHA-256", transport) << transport << "sha256" << "its SHA-256 is";
-            QTest::addRow("%s, wrong size", transport) << transport << "size" << "bytes, info.json says";
+            QTest::addRow("%s, wrong SHA-256", transport) << transport << script << wrongSha256 << "its SHA-256 is";
+            QTest::addRow("%s, wrong size", transport) << transport << script << wrongSize << "bytes, info.json says";
+            QTest::addRow("%s, empty", transport) << transport << QByteArray() << QJsonObject() << "it is empty";
+            QTest::addRow("%s, web page", transport) << transport << page << QJsonObject() << notAProgram;
         }
+        QTest::newRow("https, script without its interpreter")
+            << "https" << QByteArray("#!/nonexistent/sh\nexit 0\n") << QJsonObject()
+            << "its interpreter \"/nonexistent/sh\" cannot be started";
     }
-    void installerMustMatchTheOffer()
+    void downloadThatIsNoInstallerIsRefused()
     {
         QFETCH(QString, transport);
-        QFETCH(QString, fact);
+        QFETCH(QByteArray, content);
+        QFETCH(QJsonObject, facts);
         QFETCH(QString, reason);
-        installer = randomBytes(64 * 1024);
-        QVERIFY(addFile(transport, QStringLiteral("app/installer.bin"), installer));
-        QJsonObject facts = factsOf(installer);
-        if (fact == QLatin1String("sha256"))
-            facts.insert(fact, QString::fromLatin1(sha256("another installer").toHex()));
-        else
-            facts.insert(fact, installer.size() + 1);
+        QVERIFY(addFile(transport, QStringLiteral("app/installer.bin"), content));
         addInfo(transport, info(QStringLiteral("1.0.33"), url(transport, QStringLiteral("app/installer.bin")), facts));
+        const QStringList before = requests(transport);
         MessageLog log;
         QSignalSpy shown(service.get(), &SoftwareUpdateService::showSoftwareUpdate);
         service->checkForSoftwareUpdate();
@@ -375,6 +397,8 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(shown.count(), 0);
         QVERIFY(updateFiles(QStringLiteral("*")).isEmpty());
+        QVERIFY(!settings->lastChecked().isValid());
+        QTRY_COMPARE(newRequests(transport, before), QStringList({"info.json", "installer.bin"}));
     }
 
     // Facts that cannot be checked refuse the offer; the day counts as checked.
@@ -415,7 +439,7 @@ private slots:
 
     void infoFactsWithCapitalsAreAccepted()
     {
-        installer = randomBytes(1000);
+        installer = randomInstaller(1000);
         QVERIFY(https.addFile(QStringLiteral("app/installer.bin"), installer));
         QJsonObject facts = factsOf(installer);
         facts.insert(QStringLiteral("sha256"), facts.value(QStringLiteral("sha256")).toString().toUpper());
@@ -445,7 +469,7 @@ private slots:
         QFETCH(QString, transport);
         QFETCH(QString, installerUrl);
         QFETCH(bool, downloaded);
-        installer = randomBytes(4096);
+        installer = randomInstaller(4096);
         QVERIFY(ftps.addFile(QStringLiteral("app/installer.bin"), installer));
         QVERIFY(https.addFile(QStringLiteral("app/installer.bin"), installer));
         addInfo(transport, info(QStringLiteral("1.0.33"), installerUrl));
@@ -546,7 +570,7 @@ private slots:
     void learnedRootKeepsTheCarriedOne()
     {
         ftpService->setTrustedRoots({publicCa});
-        installer = randomBytes(32 * 1024);
+        installer = randomInstaller(32 * 1024);
         QVERIFY(publicHttps.addFile(QStringLiteral("app/installer.bin"), installer));
         QVERIFY(ftps.addFile(QStringLiteral("app/info.json"),
                              info(QStringLiteral("1.0.33"), publicHttps.url(QStringLiteral("app/installer.bin")))));
@@ -705,7 +729,7 @@ private:
     // The server offers the version with its installer.
     void offer(const QString& transport, const char* version)
     {
-        installer = randomBytes(256 * 1024);
+        installer = randomInstaller(256 * 1024);
         QVERIFY(addFile(transport, QStringLiteral("app/installer.bin"), installer));
         addInfo(transport, infoJson(QString::fromLatin1(version), url(transport, QStringLiteral("app/installer.bin"))));
     }

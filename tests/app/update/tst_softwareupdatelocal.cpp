@@ -242,7 +242,7 @@ private:
 
     QTemporaryDir served;
     QTemporaryDir installFolder;
-    const QByteArray installer = QByteArray(64 * 1024, 'i');
+    const QByteArray installer = "#!/bin/sh\nexit 0\n" + QByteArray(64 * 1024, '#');
     std::unique_ptr<UpdateSettings> settings;
     std::unique_ptr<FtpService> ftpService;
     std::unique_ptr<SoftwareUpdateService> service;

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -362,27 +363,43 @@ private:
         QVERIFY(plantPendingInstaller(PendingName, scripts->installer(installCode)));
     }
 
+    // Damages after the download, and what a server sent in place of an installer, recorded as
+    // a download of an older version recorded it.
     static void damages()
     {
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QString>("reason");
         QTest::newRow("not executable") << "mode" << "it is not executable";
         QTest::newRow("no record") << "record" << "its SHA-256 was not recorded";
-        QTest::newRow("altered") << "content" << "its SHA-256 [0-9a-f]{64} is not the recorded [0-9a-f]{64}";
+        QTest::newRow("longer") << "appended" << "it has \\d+ bytes, the record says \\d+";
+        QTest::newRow("altered, same size") << "altered"
+                                            << "its SHA-256 [0-9a-f]{64} is not the recorded [0-9a-f]{64}";
+        QTest::newRow("empty, recorded") << "empty" << "it is empty";
+        QTest::newRow("web page, recorded") << "page" << "it is neither an ELF program nor a script";
+        QTest::newRow("script without its interpreter, recorded")
+            << "interpreter" << "its interpreter \"/nonexistent/sh\" cannot be started";
     }
 
     // Empty: undoes every damage by removing the installer and its record.
     static void damageInstaller(const QString& damage)
     {
         const InstallerFile installer(pendingPath());
+        const QByteArray content = fileContent(pendingPath());
+        const QMap<QString, QByteArray> recorded{{QStringLiteral("empty"), QByteArray()},
+                                                 {QStringLiteral("page"), "<html><body>Moved</body></html>\n"},
+                                                 {QStringLiteral("interpreter"), "#!/nonexistent/sh\nexit 0\n"}};
         if (damage.isEmpty())
             installer.remove();
         else if (damage == QLatin1String("mode"))
             QVERIFY(QFile::setPermissions(pendingPath(), QFile::ReadOwner | QFile::WriteOwner));
         else if (damage == QLatin1String("record"))
             QVERIFY(QFile::remove(installer.recordPath()));
+        else if (damage == QLatin1String("appended"))
+            QVERIFY(writeFile(pendingPath(), content + "# changed\n"));
+        else if (damage == QLatin1String("altered"))
+            QVERIFY(writeFile(pendingPath(), content.chopped(1) + '#'));
         else
-            QVERIFY(writeFile(pendingPath(), fileContent(pendingPath()) + "# changed\n"));
+            QVERIFY(plantPendingInstaller(PendingName, recorded.value(damage)));
     }
 
     // A pending installer of the offered version: the user is asked to install it.

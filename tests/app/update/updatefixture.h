@@ -92,13 +92,14 @@ inline QByteArray sha256(const QByteArray& data)
     return QCryptographicHash::hash(data, QCryptographicHash::Sha256);
 }
 
-// A pending installer as a complete download leaves it: executable, with its SHA-256 recorded.
+// A pending installer as a complete download leaves it: executable, with its SHA-256 and size
+// recorded.
 inline bool plantPendingInstaller(const QString& name, const QByteArray& content)
 {
     const QString path = QDir(updateFolder()).filePath(name);
     return writeFile(path, content) &&
            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) &&
-           InstallerFile(path).writeRecord(sha256(content).toHex());
+           InstallerFile(path).writeRecord(sha256(content).toHex(), content.size());
 }
 
 // The file names in the update folder that match the pattern.

@@ -181,14 +181,28 @@ private slots:
         QVERIFY(read.opened.isEmpty());
     }
 
-    void aLanguageOfAnotherModelIsNotWritten()
+    // Refused before anything is written, with an error of its own rather than a flash fault.
+    void anImageOfAnotherModelIsNotWritten_data()
     {
+        QTest::addColumn<bool>("language");
+        QTest::newRow("project") << false;
+        QTest::newRow("language") << true;
+    }
+    void anImageOfAnotherModelIsNotWritten()
+    {
+        QFETCH(bool, language);
         DeviceSimProcess sim(42);
         Outcome written(on(sim));
-        protocol->writeDataAsync(languageImage(device(41), QByteArray(8, '\1')));
+        if (language)
+            protocol->writeDataAsync(languageImage(device(41), QByteArray(8, '\1')));
+        else
+            protocol->writeProgramAsync(projectImage(41));
         QVERIFY(written.wait());
-        QCOMPARE(written.error(), SerialProtocol::WriteError);
+        QCOMPARE(written.error(), SerialProtocol::IncompatibleDeviceError);
+        QCOMPARE(written.errors.size(), 1);
+        QVERIFY(written.finished.isEmpty());
         QVERIFY(!sim.hasCommitted());
+        QCOMPARE(protocol->progress(), 0.0);
     }
 
     void readsThatAreRefused_data()

@@ -25,8 +25,8 @@ class SystemCertificates;
 
 // The front of all FTP and FTPS transfers. Jobs run one at a time, oldest first, on a worker
 // with a thread of its own; each callback runs once, in this object's thread. Non-empty data
-// mean success: a failed transfer of any kind (an http error status, a time-out, more data than
-// the job's maximum) is answered with empty data.
+// mean success: a failed transfer of any kind (an http answer other than 2xx, redirects
+// included, a time-out, more data than the job's maximum) is answered with empty data.
 //
 // The default credentials go only with ftp URLs, and never with the user name "anonymous".
 //

@@ -43,6 +43,7 @@ public:
         PortFindingError,
         OperationAborted,
         EmptyDataError, // a write of no bytes: the memory service refused the project
+        IncompatibleDeviceError, // a write of an image of another model: nothing was written
     };
     Q_ENUM(SerialError)
 
