@@ -215,10 +215,10 @@ ApplicationWindow {
     // Any save that fails says so, wherever it was asked for: the changes stay unsaved.
     Connections {
         target: storageService
-        function onSaveFailed(error) {
+        function onSaveFailed() {
             PopUpManager.openPopup("ErrorPopUp", {
                 objectName: "saveFailedPopup",
-                contentText: bindTr("Generic", "Die Änderungen konnten nicht gespeichert werden: %1").arg(error)
+                contentText: bindTr("Generic", "Die Änderungen konnten nicht gespeichert werden: %1").arg(storageService.errorText)
             })
         }
     }
@@ -322,6 +322,12 @@ ApplicationWindow {
         started = true
         devices()
         softwareUpdateService.checkForSoftwareUpdate()
+        if (!storageService.available)
+            PopUpManager.openPopup("ErrorPopUp", {
+                objectName: "storeUnavailablePopup",
+                contentText: bindTr("Generic", "Die gespeicherten Projekte können nicht geöffnet werden. %1 Die Datei bleibt unverändert.")
+                             .arg(storageService.errorText)
+            })
         // A project file named on the command line is imported and shown at once.
         const opened = mainController.loadOpenedProject()
         if (stack.depth === 0)

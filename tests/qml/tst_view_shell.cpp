@@ -719,26 +719,28 @@ private slots:
         QVERIFY(!indicator->isVisible());
     }
 
-    // A save that fails tells the user, whichever action asked for it.
+    // A save that fails tells the user why in the user's words, whichever action asked for it:
+    // a full disk is a full disk, not SQLite's statement.
     void aFailedSaveIsShown()
     {
-        const auto refuse = [](const QString& statement) {
-            const QStringList names = QSqlDatabase::connectionNames();
-            const auto store = std::find_if(names.cbegin(), names.cend(),
-                                            [](const QString& name) { return name.startsWith(QLatin1String("storage-")); });
-            return store != names.cend() && QSqlQuery(QSqlDatabase::database(*store)).exec(statement);
-        };
-        QVERIFY(refuse(QStringLiteral(
-            "CREATE TRIGGER refuse BEFORE INSERT ON projects BEGIN SELECT RAISE(ABORT, 'disk full'); END")));
+        const QStringList names = QSqlDatabase::connectionNames();
+        const auto own = std::find_if(names.cbegin(), names.cend(),
+                                      [](const QString& name) { return name.startsWith(QLatin1String("storage-")); });
+        QVERIFY(own != names.cend());
+        const QSqlDatabase store = QSqlDatabase::database(*own);
+        // The file, without free pages, may grow no more: SQLite answers as on a full disk.
+        QVERIFY(QSqlQuery(store).exec(QStringLiteral("VACUUM")));
+        QVERIFY(QSqlQuery(store).exec(QStringLiteral("PRAGMA max_page_count = 1")));
         const int stored = MainController::instance().nbProjects();
         QVERIFY(!MainController::instance().createProject(devices::DeviceService::instance().devices().first().ot2Number(),
                                                           QStringLiteral("Voll")));
-        QVERIFY(refuse(QStringLiteral("DROP TRIGGER refuse")));
+        QVERIFY(QSqlQuery(store).exec(QStringLiteral("PRAGMA max_page_count = 1000000")));
         QObject* popup = nullptr;
         QVERIFY(ViewHarness::waitFor([&] { return (popup = m_harness->findPopup(QStringLiteral("saveFailedPopup"))); }));
-        QVERIFY(popup->property("contentText").toString().startsWith(
-            QStringLiteral("Die Änderungen konnten nicht gespeichert werden: ")));
-        QVERIFY(popup->property("contentText").toString().contains(QStringLiteral("disk full")));
+        QCOMPARE(popup->property("contentText").toString(),
+                 QStringLiteral("Die Änderungen konnten nicht gespeichert werden: Der Datenträger mit der Datei \"%1\" "
+                                "ist voll.")
+                     .arg(store.databaseName()));
         QCOMPARE(MainController::instance().nbProjects(), stored);
         QVERIFY(QMetaObject::invokeMethod(popup, "close"));
         QVERIFY(ViewHarness::waitFor([this] { return !m_harness->findPopup(QStringLiteral("saveFailedPopup")); }));
