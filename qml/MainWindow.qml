@@ -204,6 +204,12 @@ ApplicationWindow {
             if (stack.find(item => item.viewKind === View.ProjectContentView))
                 ViewLoader.openView(View.ProjectContentView, {}, true)
         }
+        function onProjectFileRefused(reason) {
+            PopUpManager.openPopup("ErrorPopUp", { objectName: "projectFileRefusedPopup", contentText: reason })
+        }
+        function onProjectFileShortened(note) {
+            PopUpManager.openPopup("InfoPopup", { objectName: "projectFileShortenedPopup", contentText: note })
+        }
         function onWriteFailed(path) {
             PopUpManager.openPopup("ErrorPopUp", {
                 contentText: path === "" ? bindTr("Generic", "Es gab nichts zu schreiben.")
