@@ -155,6 +155,14 @@ void MainController::emitSaved()
         emit storage::StorageService::instance().saved();
 }
 
+void MainController::emitSavedWhenNothingPending()
+{
+    // Another project's pending edits stay pending until the user saves or drops them: opening,
+    // importing or closing a project never writes them.
+    if (!dirty())
+        emitSaved();
+}
+
 void MainController::dropProjectContent()
 {
     if (!m_projectContent)
@@ -176,9 +184,10 @@ void MainController::setCurrentProject(ProjectController* controller, const QStr
     // otherwise open that project instead of this one.
     if (controller)
         setSelectedProjectId(controller->id());
+    // The project keeps the name the store gave it, which no other stored project has.
     if (controller && !path.isEmpty())
-        controller->renameProject(path);
-    emitSaved();
+        controller->setFilePath(path);
+    emitSavedWhenNothingPending();
     emit currentProjectChanged();
 }
 
@@ -246,19 +255,12 @@ bool MainController::saveCurrentProject(bool selectLocation)
     if (!m_currentProject)
         return false;
     QString path = m_currentProject->filePath();
-    if (path.isEmpty() || selectLocation) {
-        const QString suggested =
-            !path.isEmpty() ? path : ExportFiles::documentsFilePath(ExportFiles::safeFileName(m_currentProject->name()));
-        path = ExportFiles::askSaveFile(suggested,
-                              QCoreApplication::translate("Windows", "TARVINO rix2/rix3-Datei speichern"),
-                              QCoreApplication::translate("Windows", "TARVINO rix2/rix3-Datei (*.ot2)"));
-    }
+    if (path.isEmpty() || selectLocation)
+        path = askProjectFilePath(!path.isEmpty() ? path
+                                                  : ExportFiles::documentsFilePath(QStringLiteral("%1.ot2").arg(
+                                                        ExportFiles::safeFileName(m_currentProject->name()))));
     if (path.isEmpty())
         return false;
-    // The save dialog returns the name as typed; without the suffix the open dialog would not
-    // show the file.
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".ot2");
     devices::Ot2File file = m_currentProject->toOt2(false);
     file.setName(QFileInfo(path).completeBaseName());
     if (!file.isValid() || !ProjectFiles::writeProjectFile(path, file)) {
@@ -269,6 +271,24 @@ bool MainController::saveCurrentProject(bool selectLocation)
     m_currentProject->renameProject(path);
     emitSaved();
     return true;
+}
+
+QString MainController::askProjectFilePath(const QString& suggested)
+{
+    QString proposed = suggested;
+    for (;;) {
+        const QString path = ExportFiles::askSaveFile(proposed,
+                                                      QCoreApplication::translate("Windows", "TARVINO rix2/rix3-Datei speichern"),
+                                                      QCoreApplication::translate("Windows", "TARVINO rix2/rix3-Datei (*.ot2)"));
+        // A name without suffix is saved with it, or the open dialog would not show the file.
+        if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+            return path;
+        proposed = path + QStringLiteral(".ot2");
+        // The dialog asked about the name as typed: a file of the name with the suffix is
+        // replaced only once the dialog has asked about it.
+        if (!QFileInfo::exists(proposed))
+            return proposed;
+    }
 }
 
 bool MainController::sendViaEmail()

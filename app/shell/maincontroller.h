@@ -130,9 +130,10 @@ public:
     // A new controller of a stored project, owned by the caller; null when the id is unknown.
     Q_INVOKABLE ProjectController* projectController(qlonglong id);
     // Writes the open project to its project file, asking for the place when it has none or when
-    // selectLocation is set. Only a complete write renames the project after the file, records
-    // the path and counts the project as saved; a failure changes nothing and is reported by the
-    // result and writeFailed().
+    // selectLocation is set (the dialog proposes the name with ".ot2" and asks before it replaces
+    // a file). Only a complete write renames the project after the file (with " (2)" ... while
+    // another stored project has the name), records the path and counts the project as saved; a
+    // failure changes nothing and is reported by the result and writeFailed().
     Q_INVOKABLE bool saveCurrentProject(bool selectLocation);
     Q_INVOKABLE bool saveCurrentProject() { return saveCurrentProject(false); }
     // Hands a draft e-mail with the open project's file to the user's mail program.
@@ -194,6 +195,7 @@ private:
     void setCurrentProject(ProjectController* controller, const QString& path = {});
     void dropProjectContent();
     static void emitSaved();
+    void emitSavedWhenNothingPending();
 
     inline static bool s_shuttingDown = false;
 
