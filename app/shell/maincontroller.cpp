@@ -216,7 +216,7 @@ bool MainController::openCurrentProject()
         m_projectContent->deleteLater();
     m_projectContent = new ProjectContentController(m_currentProject);
     emit projectContentChanged();
-    emitSaved();
+    emitSavedWhenNothingPending();
     return true;
 }
 
@@ -227,7 +227,7 @@ void MainController::closeProject()
     dropProjectContent();
     m_currentProject->deleteLater();
     m_currentProject = nullptr;
-    emitSaved();
+    emitSavedWhenNothingPending();
     emit currentProjectChanged();
 }
 

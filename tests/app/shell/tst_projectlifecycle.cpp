@@ -364,6 +364,78 @@ private slots:
         QCOMPARE(project->name(), QStringLiteral("Draft"));
     }
 
+    void openingAnotherProjectWritesNoPendingEdit_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("project file imported") << "file";
+        QTest::newRow("file handed over by the desktop") << "handed over";
+        QTest::newRow("project read from a device") << "device read";
+        QTest::newRow("image from the serial link") << "serial";
+        QTest::newRow("copy from the home list") << "copy";
+        QTest::newRow("new project") << "new";
+    }
+
+    // With edits pending in the open project (a third switch time, another title), any way of
+    // opening another project that asks nothing writes none of them: they stay pending until
+    // the user saves them, or drops them.
+    void openingAnotherProjectWritesNoPendingEdit() {
+        QFETCH(QString, way);
+        devices::EepromService eeprom;
+        devices::EepromService::m_instance = &eeprom;
+        eeprom.init();
+        ProjectController* open = createEdited(QStringLiteral("Hall"));
+        QVERIFY(open);
+        storage::Project hall = open->project();
+        storage::StorableRef<storage::Program> weekly = hall.data()->channel(0)->program(0);
+        weekly->setSwitches({storage::SwitchTime(storage::SwitchTime::Switch, storage::SwitchTime::On, 6 * 3600, 254),
+                             storage::SwitchTime(storage::SwitchTime::Switch, storage::SwitchTime::Off, 18 * 3600, 254)});
+        QVERIFY(f->storageService->save());
+        const QStringList stored = storedRows(storePath(), hall.id());
+        QCOMPARE(stored.size(), 3);
+
+        QList<storage::SwitchTime> switches = weekly->switches();
+        switches.append(storage::SwitchTime(storage::SwitchTime::Switch, storage::SwitchTime::On, 20 * 3600, 254));
+        weekly->setSwitches(switches);
+        open->metadataController()->setProjectTitle(QStringLiteral("Pending title"));
+        QVERIFY(f->mainController->dirty());
+
+        const devices::Ot2File other = open->toOt2();
+        if (way == QLatin1String("file")) {
+            QTemporaryDir folder;
+            const QString path = folder.filePath(QStringLiteral("Other.ot2"));
+            QVERIFY(ProjectFiles::writeProjectFile(path, other));
+            QVERIFY(f->mainController->importOt2File(path));
+        } else if (way == QLatin1String("handed over")) {
+            QVERIFY(QMetaObject::invokeMethod(f->mainController.get(), "receivedOt2File",
+                                              Q_ARG(QString, QStringLiteral("Other")), Q_ARG(QString, QString()),
+                                              Q_ARG(QByteArray, ProjectFiles::toBytes(other))));
+            QVERIFY(f->mainController->importOt2File(QStringLiteral("Other")));
+        } else if (way == QLatin1String("device read")) {
+            QVERIFY(f->mainController->openReadProject(QStringLiteral("Other"), other));
+        } else if (way == QLatin1String("serial")) {
+            QSignalSpy display(f->mainController.get(), &MainController::displayOpenedProject);
+            f->mainController->openProjectFromBytes(eeprom.projectToBytes(other), Rix3Weekly2);
+            QCOMPARE(display.count(), 1);
+        } else if (way == QLatin1String("copy")) {
+            QVERIFY(f->mainController->duplicate(QStringLiteral("Other")));
+        } else {
+            QVERIFY(f->mainController->createProject(Rix3Weekly2, QStringLiteral("Other")));
+        }
+        QVERIFY(f->mainController->currentProject()->id() != hall.id());
+        QCOMPARE(storedRows(storePath(), hall.id()), stored);
+        QVERIFY(f->mainController->dirty());
+        QCOMPARE(hall.projectTitle(), QStringLiteral("Pending title"));
+        QCOMPARE(weekly->switches().size(), 3);
+
+        // "Änderungen ignorieren" drops them; nothing of them is written later.
+        f->mainController->discardChanges();
+        QVERIFY(!f->mainController->dirty());
+        QCOMPARE(hall.projectTitle(), QStringLiteral("Hall lights"));
+        QCOMPARE(hall.constData()->constChannel(0)->constProgram(0)->switches().size(), 2);
+        QVERIFY(f->storageService->save());
+        QCOMPARE(storedRows(storePath(), hall.id()), stored);
+        devices::EepromService::m_instance = nullptr;
+    }
+
     void importOpensTheProjectUnderTheFilesName() {
         QTemporaryDir folder;
         ProjectController* original = createEdited(QStringLiteral("Source"));
