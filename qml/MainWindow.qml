@@ -204,6 +204,12 @@ ApplicationWindow {
             if (stack.find(item => item.viewKind === View.ProjectContentView))
                 ViewLoader.openView(View.ProjectContentView, {}, true)
         }
+        function onProjectFileRefused(reason) {
+            PopUpManager.openPopup("ErrorPopUp", { objectName: "projectFileRefusedPopup", contentText: reason })
+        }
+        function onProjectFileShortened(note) {
+            PopUpManager.openPopup("InfoPopup", { objectName: "projectFileShortenedPopup", contentText: note })
+        }
         function onWriteFailed(path) {
             PopUpManager.openPopup("ErrorPopUp", {
                 contentText: path === "" ? bindTr("Generic", "Es gab nichts zu schreiben.")
@@ -215,10 +221,10 @@ ApplicationWindow {
     // Any save that fails says so, wherever it was asked for: the changes stay unsaved.
     Connections {
         target: storageService
-        function onSaveFailed(error) {
+        function onSaveFailed() {
             PopUpManager.openPopup("ErrorPopUp", {
                 objectName: "saveFailedPopup",
-                contentText: bindTr("Generic", "Die Änderungen konnten nicht gespeichert werden: %1").arg(error)
+                contentText: bindTr("Generic", "Die Änderungen konnten nicht gespeichert werden: %1").arg(storageService.errorText)
             })
         }
     }
@@ -322,6 +328,12 @@ ApplicationWindow {
         started = true
         devices()
         softwareUpdateService.checkForSoftwareUpdate()
+        if (!storageService.available)
+            PopUpManager.openPopup("ErrorPopUp", {
+                objectName: "storeUnavailablePopup",
+                contentText: bindTr("Generic", "Die gespeicherten Projekte können nicht geöffnet werden. %1 Die Datei bleibt unverändert.")
+                             .arg(storageService.errorText)
+            })
         // A project file named on the command line is imported and shown at once.
         const opened = mainController.loadOpenedProject()
         if (stack.depth === 0)

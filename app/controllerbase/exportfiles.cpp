@@ -101,7 +101,17 @@ QString ExportFiles::askSaveFile(const QString& suggestedPath, const QString& ti
 {
     if (saveFileChooser)
         return saveFileChooser(suggestedPath);
-    return QFileDialog::getSaveFileName(nullptr, title, suggestedPath, filter);
+    const QFileInfo suggested(suggestedPath);
+    QFileDialog dialog(nullptr, title, suggested.absolutePath(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.selectFile(suggested.fileName());
+    // A name typed without the suffix gets it before the dialog asks whether to replace a file,
+    // so the question is asked about the file that is written.
+    dialog.setDefaultSuffix(suggested.suffix());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 QString ExportFiles::documentsFilePath(const QString& fileName)

@@ -33,6 +33,8 @@ public:
     // Replaces the save dialog (tests); an empty function restores it.
     static void setSaveFileChooser(SaveFileChooser chooser);
     // Asks where a file goes, through the save dialog or its replacement; empty when cancelled.
+    // The dialog adds the suggested path's suffix to a name typed without one, and asks before
+    // it replaces a file.
     static QString askSaveFile(const QString& suggestedPath, const QString& title, const QString& filter);
     // The user's documents folder followed by the file name.
     static QString documentsFilePath(const QString& fileName);

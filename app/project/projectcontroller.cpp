@@ -99,7 +99,10 @@ void ProjectController::rename(const QString& given) {
 
 void ProjectController::renameProject(const QString& path) {
     setFilePath(path);
-    rename(QFileInfo(path).completeBaseName());
+    // Another stored project may have the file's name; the list never shows one name twice.
+    const QString name = QFileInfo(path).completeBaseName().trimmed();
+    rename(storage::ProjectService::hasInstance() ? storage::ProjectService::instance().unusedName(name, m_project)
+                                                  : name);
 }
 
 void ProjectController::remove() {

@@ -195,7 +195,8 @@ public:
     int firstChannelWithFunction(int function) const;
     // The rule record for the astro engine, for the year computed (see SummerWinterRule).
     SoWiRuleRecord summerWinterRule(int year = QDate::currentDate().year()) const;
-    // Records the project file's path and names the project after the file.
+    // Records the project file's path and names the project after the file, with " (2)" ...
+    // added while another stored project has that name.
     void renameProject(const QString& path);
     // Records the project file's path only: a controller made anew for the same project keeps it.
     void setFilePath(const QString& path) { m_filePath = path; }

@@ -1,6 +1,7 @@
 #include "maincontroller.h"
 
 #include "calendarsettings.h"
+#include "commandline.h"
 #include "dataexchangecontroller.h"
 #include "exportfiles.h"
 #include "maildraft.h"
@@ -20,6 +21,8 @@
 #include <QSaveFile>
 #include <QTextStream>
 #include <QUrl>
+
+#include <sys/stat.h>
 
 #include <core/settingsservice.h>
 #include <devices/deviceservice.h>
@@ -152,6 +155,14 @@ void MainController::emitSaved()
         emit storage::StorageService::instance().saved();
 }
 
+void MainController::emitSavedWhenNothingPending()
+{
+    // Another project's pending edits stay pending until the user saves or drops them: opening,
+    // importing or closing a project never writes them.
+    if (!dirty())
+        emitSaved();
+}
+
 void MainController::dropProjectContent()
 {
     if (!m_projectContent)
@@ -173,9 +184,10 @@ void MainController::setCurrentProject(ProjectController* controller, const QStr
     // otherwise open that project instead of this one.
     if (controller)
         setSelectedProjectId(controller->id());
+    // The project keeps the name the store gave it, which no other stored project has.
     if (controller && !path.isEmpty())
-        controller->renameProject(path);
-    emitSaved();
+        controller->setFilePath(path);
+    emitSavedWhenNothingPending();
     emit currentProjectChanged();
 }
 
@@ -204,7 +216,7 @@ bool MainController::openCurrentProject()
         m_projectContent->deleteLater();
     m_projectContent = new ProjectContentController(m_currentProject);
     emit projectContentChanged();
-    emitSaved();
+    emitSavedWhenNothingPending();
     return true;
 }
 
@@ -215,7 +227,7 @@ void MainController::closeProject()
     dropProjectContent();
     m_currentProject->deleteLater();
     m_currentProject = nullptr;
-    emitSaved();
+    emitSavedWhenNothingPending();
     emit currentProjectChanged();
 }
 
@@ -243,19 +255,12 @@ bool MainController::saveCurrentProject(bool selectLocation)
     if (!m_currentProject)
         return false;
     QString path = m_currentProject->filePath();
-    if (path.isEmpty() || selectLocation) {
-        const QString suggested =
-            !path.isEmpty() ? path : ExportFiles::documentsFilePath(ExportFiles::safeFileName(m_currentProject->name()));
-        path = ExportFiles::askSaveFile(suggested,
-                              QCoreApplication::translate("Windows", "TARVINO rix2/rix3-Datei speichern"),
-                              QCoreApplication::translate("Windows", "TARVINO rix2/rix3-Datei (*.ot2)"));
-    }
+    if (path.isEmpty() || selectLocation)
+        path = askProjectFilePath(!path.isEmpty() ? path
+                                                  : ExportFiles::documentsFilePath(QStringLiteral("%1.ot2").arg(
+                                                        ExportFiles::safeFileName(m_currentProject->name()))));
     if (path.isEmpty())
         return false;
-    // The save dialog returns the name as typed; without the suffix the open dialog would not
-    // show the file.
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".ot2");
     devices::Ot2File file = m_currentProject->toOt2(false);
     file.setName(QFileInfo(path).completeBaseName());
     if (!file.isValid() || !ProjectFiles::writeProjectFile(path, file)) {
@@ -266,6 +271,24 @@ bool MainController::saveCurrentProject(bool selectLocation)
     m_currentProject->renameProject(path);
     emitSaved();
     return true;
+}
+
+QString MainController::askProjectFilePath(const QString& suggested)
+{
+    QString proposed = suggested;
+    for (;;) {
+        const QString path = ExportFiles::askSaveFile(proposed,
+                                                      QCoreApplication::translate("Windows", "TARVINO rix2/rix3-Datei speichern"),
+                                                      QCoreApplication::translate("Windows", "TARVINO rix2/rix3-Datei (*.ot2)"));
+        // A name without suffix is saved with it, or the open dialog would not show the file.
+        if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+            return path;
+        proposed = path + QStringLiteral(".ot2");
+        // The dialog asked about the name as typed: a file of the name with the suffix is
+        // replaced only once the dialog has asked about it.
+        if (!QFileInfo::exists(proposed))
+            return proposed;
+    }
 }
 
 bool MainController::sendViaEmail()
@@ -420,6 +443,18 @@ bool MainController::readOt2Bytes(const QByteArray& data)
     return ProjectFiles::read(data, &m_heldFile);
 }
 
+bool MainController::readProjectFile(const QByteArray& data, const QString& path, QString* leftOut)
+{
+    devices::Ot2File::RestoreReport report;
+    if (!ProjectFiles::read(data, &m_heldFile, &report)) {
+        emit projectFileRefused(ProjectFiles::refusalText(report, path));
+        return false;
+    }
+    if (leftOut)
+        *leftOut = ProjectFiles::leftOutText(report, path);
+    return true;
+}
+
 storage::Project MainController::storeImported(const QString& name, const devices::Ot2File& file)
 {
     storage::ProjectService* service = projectService();
@@ -448,32 +483,54 @@ bool MainController::importOt2File(const QString& path)
     qCDebug(tarvinoLog) << "IMPORTING" << path;
     if (!m_receivedName.isEmpty() && path == m_receivedName && !QFileInfo::exists(path)) {
         m_receivedName.clear();
-        return openStored(storeImported(path, m_heldFile));
+        const bool opened = openStored(storeImported(path, m_heldFile));
+        announceLeftOut(opened, m_receivedLeftOut);
+        return opened;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(tarvinoLog).noquote() << ">> Cannot read the project file" << path << ":" << file.errorString();
+    return importFile(path, QFile::encodeName(path));
+}
+
+bool MainController::importFile(const QString& path, const QByteArray& localPath)
+{
+    QByteArray content;
+    if (!ProjectFiles::readFile(localPath, &content)) {
+        emit projectFileRefused(ProjectFiles::unreadableText(path));
         return false;
     }
-    if (!readOt2Bytes(file.readAll()))
+    QString leftOut;
+    if (!readProjectFile(content, path, &leftOut))
         return false;
-    return openStored(storeImported(ProjectFiles::nameFromFileName(path), m_heldFile), path);
+    // A path that does not name the file again (its name is no valid UTF-8) is not kept: the
+    // first save asks where the project goes.
+    const QString filePath = QFile::encodeName(path) == localPath ? path : QString();
+    const bool opened = openStored(storeImported(ProjectFiles::nameFromFileName(path), m_heldFile), filePath);
+    announceLeftOut(opened, leftOut);
+    return opened;
+}
+
+void MainController::announceLeftOut(bool opened, const QString& leftOut)
+{
+    if (opened && !leftOut.isEmpty())
+        emit projectFileShortened(leftOut);
 }
 
 bool MainController::loadOpenedProject()
 {
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() < 2)
+    const QByteArray localPath = CommandLine::localArgument(1);
+    if (localPath.isEmpty())
         return false;
-    const QString path = arguments.at(1);
+    const QString path = QFile::decodeName(localPath);
     qCDebug(tarvinoLog).noquote() << QStringLiteral(">> File path %1 passed as argument").arg(path);
     // A folder is no project file.
-    if (!QFileInfo(path).isFile()) {
+    struct stat status {};
+    if (::stat(localPath.constData(), &status) != 0 || !S_ISREG(status.st_mode)) {
         qCWarning(tarvinoLog) << "File doesn't exist !";
+        emit projectFileRefused(ProjectFiles::unreadableText(path));
         return false;
     }
     qCDebug(tarvinoLog) << ">> File exists, trying to import it";
-    return importOt2File(path);
+    qCDebug(tarvinoLog) << "IMPORTING" << path;
+    return importFile(path, localPath);
 }
 
 void MainController::openProjectFromBytes(const QByteArray& data, int ot2Number)
@@ -507,9 +564,9 @@ bool MainController::openReadProject(const QString& name, const devices::Ot2File
 
 void MainController::receivedOt2File(const QString& name, const QString& uri, const QByteArray& data)
 {
-    if (!readOt2Bytes(data))
-        return;
     const QString displayName = name.isEmpty() ? QUrl(uri).fileName(QUrl::FullyDecoded) : name;
+    if (!readProjectFile(data, displayName, &m_receivedLeftOut))
+        return;
     m_receivedName = displayName.endsWith(QLatin1String(".ot2"), Qt::CaseInsensitive) ? displayName.chopped(4)
                                                                                         : displayName;
     emit ot2Received(m_receivedName);

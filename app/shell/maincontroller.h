@@ -106,10 +106,12 @@ public:
     Q_INVOKABLE void discardChanges();
 
     Q_INVOKABLE void browseOt2();
-    // Stores the project file at path as a new project named after the file. A file announced by
-    // ot2Received() is imported by the name announced.
+    // Stores the project file at path as a new project named after the file (with " (2)" ...
+    // while another stored project has the name) and opens it. A file announced by ot2Received()
+    // is imported by the name announced. A file that is refused, or that loses what its model
+    // cannot hold, is told by projectFileRefused() or projectFileShortened().
     Q_INVOKABLE bool importOt2File(const QString& path);
-    // Imports the project file named on the command line.
+    // Imports the project file named on the command line, whatever bytes its name is made of.
     Q_INVOKABLE bool loadOpenedProject();
     // Stores a project read from a device and opens it. A refused image (an invalid record) stores
     // nothing and leaves the open project open.
@@ -128,9 +130,10 @@ public:
     // A new controller of a stored project, owned by the caller; null when the id is unknown.
     Q_INVOKABLE ProjectController* projectController(qlonglong id);
     // Writes the open project to its project file, asking for the place when it has none or when
-    // selectLocation is set. Only a complete write renames the project after the file, records
-    // the path and counts the project as saved; a failure changes nothing and is reported by the
-    // result and writeFailed().
+    // selectLocation is set (the dialog proposes the name with ".ot2" and asks before it replaces
+    // a file). Only a complete write renames the project after the file (with " (2)" ... while
+    // another stored project has the name), records the path and counts the project as saved; a
+    // failure changes nothing and is reported by the result and writeFailed().
     Q_INVOKABLE bool saveCurrentProject(bool selectLocation);
     Q_INVOKABLE bool saveCurrentProject() { return saveCurrentProject(false); }
     // Hands a draft e-mail with the open project's file to the user's mail program.
@@ -158,6 +161,11 @@ signals:
     void readyChanged();
     void selectionModeChanged(int selectionMode);
     void ot2Received(const QString& name);
+    // A project file was not opened; the reason in the user's words.
+    void projectFileRefused(const QString& reason);
+    // A project file was opened without the channels and entries its model lacks, which the note
+    // names in the user's words.
+    void projectFileShortened(const QString& note);
     void nbProjectsChanged(int nbProjects);
     // An export or save failed; the path is empty when there was nothing to write.
     void writeFailed(const QString& path);
@@ -171,6 +179,14 @@ private slots:
 
 private:
     void resetSelectionMode();
+    // Keeps the bytes as the held file when they are a project file; else tells why it was refused.
+    // What its model could not take goes to leftOut.
+    bool readProjectFile(const QByteArray& data, const QString& path, QString* leftOut);
+    // Imports the file that the system names by localPath and the user by path.
+    bool importFile(const QString& path, const QByteArray& localPath);
+    void announceLeftOut(bool opened, const QString& leftOut);
+    // The save dialog's answer, with ".ot2" added to a name typed without a suffix.
+    static QString askProjectFilePath(const QString& suggested);
     storage::Project storeImported(const QString& name, const devices::Ot2File& file);
     bool offerWritten(const QString& path, bool written, const QString& mimeType);
     // Makes the stored project's controller the current one and asks the views to show it; false
@@ -179,6 +195,7 @@ private:
     void setCurrentProject(ProjectController* controller, const QString& path = {});
     void dropProjectContent();
     static void emitSaved();
+    void emitSavedWhenNothingPending();
 
     inline static bool s_shuttingDown = false;
 
@@ -187,6 +204,8 @@ private:
     devices::Ot2File m_heldFile;
     // The display name under which a file handed over by the platform waits for its import.
     QString m_receivedName;
+    // What the model of the file handed over could not take.
+    QString m_receivedLeftOut;
     // The controllers loading now; a new main controller starts with an empty set.
     std::unique_ptr<LoadingSet> m_loading;
     int m_selectionMode = Normal;

@@ -1889,7 +1889,7 @@ Nogle data blev ikke overført.</translation>
         <translation>G %1 d.</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+76"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+82"/>
         <source>12 h</source>
         <translation>12 timer</translation>
     </message>
@@ -2336,7 +2336,7 @@ Nogle data blev ikke overført.</translation>
         <translation>Markér alle</translation>
     </message>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="+209"/>
+        <location filename="../../qml/MainWindow.qml" line="+215"/>
         <source>Es gab nichts zu schreiben.</source>
         <translation>Der var intet at skrive.</translation>
     </message>
@@ -2349,6 +2349,11 @@ Nogle data blev ikke overført.</translation>
         <location line="+11"/>
         <source>Die Änderungen konnten nicht gespeichert werden: %1</source>
         <translation>Ændringerne kunne ikke gemmes: %1</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Die gespeicherten Projekte können nicht geöffnet werden. %1 Die Datei bleibt unverändert.</source>
+        <translation>De gemte projekter kan ikke åbnes. %1 Filen forbliver uændret.</translation>
     </message>
     <message>
         <location filename="../../app/report/printservice.cpp" line="+208"/>
@@ -3496,7 +3501,7 @@ Nogle data blev ikke overført.</translation>
 <context>
     <name>MainController</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="+437"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+472"/>
         <source>Open File</source>
         <translation>Åbn fil</translation>
     </message>
@@ -3734,6 +3739,11 @@ Nogle data blev ikke overført.</translation>
         <location line="+6"/>
         <source>Gespeicherte Projekte</source>
         <translation>Gemte projekter</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Gespeicherte Projekte sind nicht verfügbar: %1</source>
+        <translation>Gemte projekter er ikke tilgængelige: %1</translation>
     </message>
     <message>
         <location filename="../../qml/app/settings/SettingsProvider.qml" line="-128"/>
@@ -4554,6 +4564,53 @@ Nogle data blev ikke overført.</translation>
     </message>
 </context>
 <context>
+    <name>ProjectFiles</name>
+    <message>
+        <location filename="../../app/shell/projectfiles.cpp" line="+113"/>
+        <source>Die Datei &quot;%1&quot; ist keine TARVINO rix2/rix3-Datei.</source>
+        <translation>Filen &quot;%1&quot; er ikke en TARVINO rix2/rix3-fil.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Datei &quot;%1&quot; ist für ein Gerätemodell (%2), das diese Version des Programms nicht kennt.</source>
+        <translation>Filen &quot;%1&quot; er til en enhedsmodel (%2), som denne version af programmet ikke kender.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Die Datei &quot;%1&quot; enthält %2 Schaltzeiten und Datumsbereiche, mehr als ein Projekt ihres Gerätemodells haben kann. Sie ist vermutlich beschädigt.</source>
+        <translation>
+            <numerusform>Filen &quot;%1&quot; indeholder %2 koblingstid eller datointerval, flere end et projekt af dens enhedsmodel kan have. Den er sandsynligvis beskadiget.</numerusform>
+            <numerusform>Filen &quot;%1&quot; indeholder %2 koblingstider og datointervaller, flere end et projekt af dens enhedsmodel kan have. Den er sandsynligvis beskadiget.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Die Datei &quot;%1&quot; kann nicht gelesen werden.</source>
+        <translation>Filen &quot;%1&quot; kan ikke læses.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Datei &quot;%1&quot; enthält Kanäle oder Programme, die ihr Gerätemodell nicht hat. Nicht übernommen:</source>
+        <translation>Filen &quot;%1&quot; indeholder kanaler eller programmer, som dens enhedsmodel ikke har. Ikke overtaget:</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%1 Kanäle</source>
+        <translation>
+            <numerusform>%1 kanal</numerusform>
+            <numerusform>%1 kanaler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1 Schaltzeiten und Datumsbereiche</source>
+        <translation>
+            <numerusform>%1 koblingstid eller datointerval</numerusform>
+            <numerusform>%1 koblingstider og datointervaller</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <location filename="../../app/report/printservice.cpp" line="+60"/>
@@ -4737,7 +4794,7 @@ Forbindelseskode: %3</translation>
     </message>
     <message numerus="yes">
         <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+33"/>
-        <location filename="../../qml/MainWindow.qml" line="+52"/>
+        <location filename="../../qml/MainWindow.qml" line="-55"/>
         <source>Ihr Projekt überschreitet die Speicherplätze des Zielgeräts (%1 / %2)</source>
         <translation>
             <numerusform>Dit projekt overskrider målenhedens hukommelsesplads (%1 / %2)</numerusform>
@@ -5229,7 +5286,7 @@ tt:mm:ss</translation>
 <context>
     <name>Update</name>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="-103"/>
+        <location filename="../../qml/MainWindow.qml" line="-109"/>
         <source>Software aktualisieren</source>
         <translation>Opdatér software</translation>
     </message>
@@ -5340,7 +5397,7 @@ tt:mm:ss</translation>
 <context>
     <name>Windows</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="-189"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="-193"/>
         <source>TARVINO rix2/rix3-Datei speichern</source>
         <translation>Gem TARVINO rix2/rix3-fil</translation>
     </message>
@@ -5351,7 +5408,7 @@ tt:mm:ss</translation>
     </message>
     <message>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-63"/>
-        <location filename="../../app/shell/maincontroller.cpp" line="+50"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+42"/>
         <source>Exportieren</source>
         <translation>Eksportér</translation>
     </message>
@@ -5403,6 +5460,39 @@ tt:mm:ss</translation>
         <location line="+2"/>
         <source>Das Speicherabbild ist beschädigt.</source>
         <translation>Hukommelsesbilledet er beskadiget.</translation>
+    </message>
+</context>
+<context>
+    <name>storage::StorageService</name>
+    <message>
+        <location filename="../../platform/storage/src/storageservice.cpp" line="+59"/>
+        <source>Die Datei &quot;%1&quot; oder ihr Ordner ist schreibgeschützt.</source>
+        <translation>Filen &quot;%1&quot; eller dens mappe er skrivebeskyttet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Der Datenträger mit der Datei &quot;%1&quot; ist voll.</source>
+        <translation>Disken med filen &quot;%1&quot; er fuld.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Datei &quot;%1&quot; wurde von einer neueren Version des Programms geschrieben.</source>
+        <translation>Filen &quot;%1&quot; er skrevet af en nyere version af programmet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Datei &quot;%1&quot; ist beschädigt.</source>
+        <translation>Filen &quot;%1&quot; er beskadiget.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Datei &quot;%1&quot; kann nicht gelesen oder geschrieben werden.</source>
+        <translation>Filen &quot;%1&quot; kan ikke læses eller skrives.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die gespeicherten Projekte können nicht gelesen oder geschrieben werden.</source>
+        <translation>De gemte projekter kan ikke læses eller skrives.</translation>
     </message>
 </context>
 </TS>

@@ -1889,7 +1889,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Ε %1 ημ.</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+76"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+82"/>
         <source>12 h</source>
         <translation>12 ώρες</translation>
     </message>
@@ -2336,7 +2336,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Επιλογή όλων</translation>
     </message>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="+209"/>
+        <location filename="../../qml/MainWindow.qml" line="+215"/>
         <source>Es gab nichts zu schreiben.</source>
         <translation>Δεν υπήρχε τίποτα προς εγγραφή.</translation>
     </message>
@@ -2349,6 +2349,11 @@ Einige Daten wurden nicht übertragen.</source>
         <location line="+11"/>
         <source>Die Änderungen konnten nicht gespeichert werden: %1</source>
         <translation>Δεν ήταν δυνατή η αποθήκευση των αλλαγών: %1</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Die gespeicherten Projekte können nicht geöffnet werden. %1 Die Datei bleibt unverändert.</source>
+        <translation>Δεν είναι δυνατό το άνοιγμα των αποθηκευμένων έργων. %1 Το αρχείο παραμένει αμετάβλητο.</translation>
     </message>
     <message>
         <location filename="../../app/report/printservice.cpp" line="+208"/>
@@ -3496,7 +3501,7 @@ Einige Daten wurden nicht übertragen.</source>
 <context>
     <name>MainController</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="+437"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+472"/>
         <source>Open File</source>
         <translation>Άνοιγμα αρχείου</translation>
     </message>
@@ -3734,6 +3739,11 @@ Einige Daten wurden nicht übertragen.</source>
         <location line="+6"/>
         <source>Gespeicherte Projekte</source>
         <translation>Αποθηκευμένα έργα</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Gespeicherte Projekte sind nicht verfügbar: %1</source>
+        <translation>Τα αποθηκευμένα έργα δεν είναι διαθέσιμα: %1</translation>
     </message>
     <message>
         <location filename="../../qml/app/settings/SettingsProvider.qml" line="-128"/>
@@ -4554,6 +4564,53 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
 </context>
 <context>
+    <name>ProjectFiles</name>
+    <message>
+        <location filename="../../app/shell/projectfiles.cpp" line="+113"/>
+        <source>Die Datei &quot;%1&quot; ist keine TARVINO rix2/rix3-Datei.</source>
+        <translation>Το αρχείο «%1» δεν είναι αρχείο TARVINO rix2/rix3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Datei &quot;%1&quot; ist für ein Gerätemodell (%2), das diese Version des Programms nicht kennt.</source>
+        <translation>Το αρχείο «%1» προορίζεται για μοντέλο συσκευής (%2) που αυτή η έκδοση του προγράμματος δεν γνωρίζει.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Die Datei &quot;%1&quot; enthält %2 Schaltzeiten und Datumsbereiche, mehr als ein Projekt ihres Gerätemodells haben kann. Sie ist vermutlich beschädigt.</source>
+        <translation>
+            <numerusform>Το αρχείο «%1» περιέχει %2 χρόνο μεταγωγής ή εύρος ημερομηνιών, περισσότερα από όσα μπορεί να έχει ένα έργο του μοντέλου συσκευής του. Πιθανώς είναι κατεστραμμένο.</numerusform>
+            <numerusform>Το αρχείο «%1» περιέχει %2 χρόνους μεταγωγής και εύρη ημερομηνιών, περισσότερα από όσα μπορεί να έχει ένα έργο του μοντέλου συσκευής του. Πιθανώς είναι κατεστραμμένο.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Die Datei &quot;%1&quot; kann nicht gelesen werden.</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση του αρχείου «%1».</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Datei &quot;%1&quot; enthält Kanäle oder Programme, die ihr Gerätemodell nicht hat. Nicht übernommen:</source>
+        <translation>Το αρχείο «%1» περιέχει κανάλια ή προγράμματα που δεν έχει το μοντέλο συσκευής του. Δεν μεταφέρθηκαν:</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%1 Kanäle</source>
+        <translation>
+            <numerusform>%1 κανάλι</numerusform>
+            <numerusform>%1 κανάλια</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1 Schaltzeiten und Datumsbereiche</source>
+        <translation>
+            <numerusform>%1 χρόνος μεταγωγής ή εύρος ημερομηνιών</numerusform>
+            <numerusform>%1 χρόνοι μεταγωγής και εύρη ημερομηνιών</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <location filename="../../app/report/printservice.cpp" line="+60"/>
@@ -4737,7 +4794,7 @@ SN: %2
     </message>
     <message numerus="yes">
         <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+33"/>
-        <location filename="../../qml/MainWindow.qml" line="+52"/>
+        <location filename="../../qml/MainWindow.qml" line="-55"/>
         <source>Ihr Projekt überschreitet die Speicherplätze des Zielgeräts (%1 / %2)</source>
         <translation>
             <numerusform>Το έργο σας υπερβαίνει τη θέση μνήμης της συσκευής προορισμού (%1 / %2)</numerusform>
@@ -5229,7 +5286,7 @@ hh:mm:ss</source>
 <context>
     <name>Update</name>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="-103"/>
+        <location filename="../../qml/MainWindow.qml" line="-109"/>
         <source>Software aktualisieren</source>
         <translation>Ενημέρωση λογισμικού</translation>
     </message>
@@ -5340,7 +5397,7 @@ hh:mm:ss</source>
 <context>
     <name>Windows</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="-189"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="-193"/>
         <source>TARVINO rix2/rix3-Datei speichern</source>
         <translation>Αποθήκευση αρχείου TARVINO rix2/rix3</translation>
     </message>
@@ -5351,7 +5408,7 @@ hh:mm:ss</source>
     </message>
     <message>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-63"/>
-        <location filename="../../app/shell/maincontroller.cpp" line="+50"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+42"/>
         <source>Exportieren</source>
         <translation>Εξαγωγή</translation>
     </message>
@@ -5403,6 +5460,39 @@ hh:mm:ss</source>
         <location line="+2"/>
         <source>Das Speicherabbild ist beschädigt.</source>
         <translation>Το είδωλο μνήμης είναι κατεστραμμένο.</translation>
+    </message>
+</context>
+<context>
+    <name>storage::StorageService</name>
+    <message>
+        <location filename="../../platform/storage/src/storageservice.cpp" line="+59"/>
+        <source>Die Datei &quot;%1&quot; oder ihr Ordner ist schreibgeschützt.</source>
+        <translation>Το αρχείο «%1» ή ο φάκελός του είναι μόνο για ανάγνωση.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Der Datenträger mit der Datei &quot;%1&quot; ist voll.</source>
+        <translation>Ο δίσκος με το αρχείο «%1» είναι γεμάτος.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Datei &quot;%1&quot; wurde von einer neueren Version des Programms geschrieben.</source>
+        <translation>Το αρχείο «%1» γράφτηκε από νεότερη έκδοση του προγράμματος.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Datei &quot;%1&quot; ist beschädigt.</source>
+        <translation>Το αρχείο «%1» είναι κατεστραμμένο.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Datei &quot;%1&quot; kann nicht gelesen oder geschrieben werden.</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση ή η εγγραφή του αρχείου «%1».</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die gespeicherten Projekte können nicht gelesen oder geschrieben werden.</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση ή η εγγραφή των αποθηκευμένων έργων.</translation>
     </message>
 </context>
 </TS>

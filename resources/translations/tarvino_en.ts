@@ -1889,7 +1889,7 @@ Some data were not transferred.</translation>
         <translation>R %1d</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+76"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+82"/>
         <source>12 h</source>
         <translation>12-hour</translation>
     </message>
@@ -2336,7 +2336,7 @@ Some data were not transferred.</translation>
         <translation>Select all</translation>
     </message>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="+209"/>
+        <location filename="../../qml/MainWindow.qml" line="+215"/>
         <source>Es gab nichts zu schreiben.</source>
         <translation>There was nothing to write.</translation>
     </message>
@@ -2349,6 +2349,11 @@ Some data were not transferred.</translation>
         <location line="+11"/>
         <source>Die Änderungen konnten nicht gespeichert werden: %1</source>
         <translation>The changes could not be saved: %1</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Die gespeicherten Projekte können nicht geöffnet werden. %1 Die Datei bleibt unverändert.</source>
+        <translation>The stored projects cannot be opened. %1 The file is left unchanged.</translation>
     </message>
     <message>
         <location filename="../../app/report/printservice.cpp" line="+208"/>
@@ -3496,7 +3501,7 @@ Some data were not transferred.</translation>
 <context>
     <name>MainController</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="+437"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+472"/>
         <source>Open File</source>
         <translation>Open file</translation>
     </message>
@@ -3734,6 +3739,11 @@ Some data were not transferred.</translation>
         <location line="+6"/>
         <source>Gespeicherte Projekte</source>
         <translation>Stored projects</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Gespeicherte Projekte sind nicht verfügbar: %1</source>
+        <translation>Stored projects are not available: %1</translation>
     </message>
     <message>
         <location filename="../../qml/app/settings/SettingsProvider.qml" line="-128"/>
@@ -4554,6 +4564,53 @@ Some data were not transferred.</translation>
     </message>
 </context>
 <context>
+    <name>ProjectFiles</name>
+    <message>
+        <location filename="../../app/shell/projectfiles.cpp" line="+113"/>
+        <source>Die Datei &quot;%1&quot; ist keine TARVINO rix2/rix3-Datei.</source>
+        <translation>The file &quot;%1&quot; is not a TARVINO rix2/rix3 file.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Datei &quot;%1&quot; ist für ein Gerätemodell (%2), das diese Version des Programms nicht kennt.</source>
+        <translation>The file &quot;%1&quot; is for a device model (%2) that this version of the program does not know.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Die Datei &quot;%1&quot; enthält %2 Schaltzeiten und Datumsbereiche, mehr als ein Projekt ihres Gerätemodells haben kann. Sie ist vermutlich beschädigt.</source>
+        <translation>
+            <numerusform>The file &quot;%1&quot; holds %2 switch time or date range, more than a project of its device model can have. It is probably damaged.</numerusform>
+            <numerusform>The file &quot;%1&quot; holds %2 switch times and date ranges, more than a project of its device model can have. It is probably damaged.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Die Datei &quot;%1&quot; kann nicht gelesen werden.</source>
+        <translation>The file &quot;%1&quot; cannot be read.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Datei &quot;%1&quot; enthält Kanäle oder Programme, die ihr Gerätemodell nicht hat. Nicht übernommen:</source>
+        <translation>The file &quot;%1&quot; holds channels or programs that its device model does not have. Left out:</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%1 Kanäle</source>
+        <translation>
+            <numerusform>%1 channel</numerusform>
+            <numerusform>%1 channels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1 Schaltzeiten und Datumsbereiche</source>
+        <translation>
+            <numerusform>%1 switch time or date range</numerusform>
+            <numerusform>%1 switch times and date ranges</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <location filename="../../app/report/printservice.cpp" line="+60"/>
@@ -4737,7 +4794,7 @@ Connection code: %3</translation>
     </message>
     <message numerus="yes">
         <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+33"/>
-        <location filename="../../qml/MainWindow.qml" line="+52"/>
+        <location filename="../../qml/MainWindow.qml" line="-55"/>
         <source>Ihr Projekt überschreitet die Speicherplätze des Zielgeräts (%1 / %2)</source>
         <translation>
             <numerusform>Your project exceeds the memory slot of the target device (%1 / %2)</numerusform>
@@ -5229,7 +5286,7 @@ hh:mm:ss</translation>
 <context>
     <name>Update</name>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="-103"/>
+        <location filename="../../qml/MainWindow.qml" line="-109"/>
         <source>Software aktualisieren</source>
         <translation>Update software</translation>
     </message>
@@ -5340,7 +5397,7 @@ hh:mm:ss</translation>
 <context>
     <name>Windows</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="-189"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="-193"/>
         <source>TARVINO rix2/rix3-Datei speichern</source>
         <translation>Save TARVINO rix2/rix3 file</translation>
     </message>
@@ -5351,7 +5408,7 @@ hh:mm:ss</translation>
     </message>
     <message>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-63"/>
-        <location filename="../../app/shell/maincontroller.cpp" line="+50"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+42"/>
         <source>Exportieren</source>
         <translation>Export</translation>
     </message>
@@ -5403,6 +5460,39 @@ hh:mm:ss</translation>
         <location line="+2"/>
         <source>Das Speicherabbild ist beschädigt.</source>
         <translation>The memory image is damaged.</translation>
+    </message>
+</context>
+<context>
+    <name>storage::StorageService</name>
+    <message>
+        <location filename="../../platform/storage/src/storageservice.cpp" line="+59"/>
+        <source>Die Datei &quot;%1&quot; oder ihr Ordner ist schreibgeschützt.</source>
+        <translation>The file &quot;%1&quot; or its folder is read-only.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Der Datenträger mit der Datei &quot;%1&quot; ist voll.</source>
+        <translation>The disk holding the file &quot;%1&quot; is full.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Datei &quot;%1&quot; wurde von einer neueren Version des Programms geschrieben.</source>
+        <translation>The file &quot;%1&quot; was written by a newer version of the program.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Datei &quot;%1&quot; ist beschädigt.</source>
+        <translation>The file &quot;%1&quot; is damaged.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Datei &quot;%1&quot; kann nicht gelesen oder geschrieben werden.</source>
+        <translation>The file &quot;%1&quot; cannot be read or written.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die gespeicherten Projekte können nicht gelesen oder geschrieben werden.</source>
+        <translation>The stored projects cannot be read or written.</translation>
     </message>
 </context>
 </TS>

@@ -1889,7 +1889,7 @@ Kaikkia tietoja ei siirretty.</translation>
         <translation>T %1 pv</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+76"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+82"/>
         <source>12 h</source>
         <translation>12 tuntia</translation>
     </message>
@@ -2336,7 +2336,7 @@ Kaikkia tietoja ei siirretty.</translation>
         <translation>Valitse kaikki</translation>
     </message>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="+209"/>
+        <location filename="../../qml/MainWindow.qml" line="+215"/>
         <source>Es gab nichts zu schreiben.</source>
         <translation>Kirjoitettavaa ei ollut.</translation>
     </message>
@@ -2349,6 +2349,11 @@ Kaikkia tietoja ei siirretty.</translation>
         <location line="+11"/>
         <source>Die Änderungen konnten nicht gespeichert werden: %1</source>
         <translation>Muutoksia ei voitu tallentaa: %1</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Die gespeicherten Projekte können nicht geöffnet werden. %1 Die Datei bleibt unverändert.</source>
+        <translation>Tallennettuja projekteja ei voi avata. %1 Tiedosto jätetään ennalleen.</translation>
     </message>
     <message>
         <location filename="../../app/report/printservice.cpp" line="+208"/>
@@ -3496,7 +3501,7 @@ Kaikkia tietoja ei siirretty.</translation>
 <context>
     <name>MainController</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="+437"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+472"/>
         <source>Open File</source>
         <translation>Avaa tiedosto</translation>
     </message>
@@ -3734,6 +3739,11 @@ Kaikkia tietoja ei siirretty.</translation>
         <location line="+6"/>
         <source>Gespeicherte Projekte</source>
         <translation>Tallennetut projektit</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Gespeicherte Projekte sind nicht verfügbar: %1</source>
+        <translation>Tallennetut projektit eivät ole käytettävissä: %1</translation>
     </message>
     <message>
         <location filename="../../qml/app/settings/SettingsProvider.qml" line="-128"/>
@@ -4554,6 +4564,53 @@ Kaikkia tietoja ei siirretty.</translation>
     </message>
 </context>
 <context>
+    <name>ProjectFiles</name>
+    <message>
+        <location filename="../../app/shell/projectfiles.cpp" line="+113"/>
+        <source>Die Datei &quot;%1&quot; ist keine TARVINO rix2/rix3-Datei.</source>
+        <translation>Tiedosto ”%1” ei ole TARVINO rix2/rix3 -tiedosto.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Datei &quot;%1&quot; ist für ein Gerätemodell (%2), das diese Version des Programms nicht kennt.</source>
+        <translation>Tiedosto ”%1” on laitemallille (%2), jota tämä ohjelman versio ei tunne.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Die Datei &quot;%1&quot; enthält %2 Schaltzeiten und Datumsbereiche, mehr als ein Projekt ihres Gerätemodells haben kann. Sie ist vermutlich beschädigt.</source>
+        <translation>
+            <numerusform>Tiedostossa ”%1” on %2 kytkentäaika tai päivämääräväli, enemmän kuin sen laitemallin projektissa voi olla. Se on luultavasti vioittunut.</numerusform>
+            <numerusform>Tiedostossa ”%1” on %2 kytkentäaikaa ja päivämääräväliä, enemmän kuin sen laitemallin projektissa voi olla. Se on luultavasti vioittunut.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Die Datei &quot;%1&quot; kann nicht gelesen werden.</source>
+        <translation>Tiedostoa ”%1” ei voi lukea.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Datei &quot;%1&quot; enthält Kanäle oder Programme, die ihr Gerätemodell nicht hat. Nicht übernommen:</source>
+        <translation>Tiedostossa ”%1” on kanavia tai ohjelmia, joita sen laitemallissa ei ole. Pois jätetty:</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%1 Kanäle</source>
+        <translation>
+            <numerusform>%1 kanava</numerusform>
+            <numerusform>%1 kanavaa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1 Schaltzeiten und Datumsbereiche</source>
+        <translation>
+            <numerusform>%1 kytkentäaika tai päivämääräväli</numerusform>
+            <numerusform>%1 kytkentäaikaa ja päivämääräväliä</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <location filename="../../app/report/printservice.cpp" line="+60"/>
@@ -4737,7 +4794,7 @@ Yhteyskoodi: %3</translation>
     </message>
     <message numerus="yes">
         <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+33"/>
-        <location filename="../../qml/MainWindow.qml" line="+52"/>
+        <location filename="../../qml/MainWindow.qml" line="-55"/>
         <source>Ihr Projekt überschreitet die Speicherplätze des Zielgeräts (%1 / %2)</source>
         <translation>
             <numerusform>Projektisi ylittää kohdelaitteen muistipaikan (%1 / %2)</numerusform>
@@ -5229,7 +5286,7 @@ tt:mm:ss</translation>
 <context>
     <name>Update</name>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="-103"/>
+        <location filename="../../qml/MainWindow.qml" line="-109"/>
         <source>Software aktualisieren</source>
         <translation>Päivitä ohjelmisto</translation>
     </message>
@@ -5340,7 +5397,7 @@ tt:mm:ss</translation>
 <context>
     <name>Windows</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="-189"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="-193"/>
         <source>TARVINO rix2/rix3-Datei speichern</source>
         <translation>Tallenna TARVINO rix2/rix3 -tiedosto</translation>
     </message>
@@ -5351,7 +5408,7 @@ tt:mm:ss</translation>
     </message>
     <message>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-63"/>
-        <location filename="../../app/shell/maincontroller.cpp" line="+50"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+42"/>
         <source>Exportieren</source>
         <translation>Vie</translation>
     </message>
@@ -5403,6 +5460,39 @@ tt:mm:ss</translation>
         <location line="+2"/>
         <source>Das Speicherabbild ist beschädigt.</source>
         <translation>Muistikuva on vioittunut.</translation>
+    </message>
+</context>
+<context>
+    <name>storage::StorageService</name>
+    <message>
+        <location filename="../../platform/storage/src/storageservice.cpp" line="+59"/>
+        <source>Die Datei &quot;%1&quot; oder ihr Ordner ist schreibgeschützt.</source>
+        <translation>Tiedosto ”%1” tai sen kansio on kirjoitussuojattu.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Der Datenträger mit der Datei &quot;%1&quot; ist voll.</source>
+        <translation>Levy, jolla tiedosto ”%1” on, on täynnä.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Datei &quot;%1&quot; wurde von einer neueren Version des Programms geschrieben.</source>
+        <translation>Tiedoston ”%1” on kirjoittanut ohjelman uudempi versio.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Datei &quot;%1&quot; ist beschädigt.</source>
+        <translation>Tiedosto ”%1” on vioittunut.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Datei &quot;%1&quot; kann nicht gelesen oder geschrieben werden.</source>
+        <translation>Tiedostoa ”%1” ei voi lukea eikä kirjoittaa.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die gespeicherten Projekte können nicht gelesen oder geschrieben werden.</source>
+        <translation>Tallennettuja projekteja ei voi lukea eikä kirjoittaa.</translation>
     </message>
 </context>
 </TS>

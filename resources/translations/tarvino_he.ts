@@ -1889,7 +1889,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>ח %1 י&apos;</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+76"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+82"/>
         <source>12 h</source>
         <translation>12 שעות</translation>
     </message>
@@ -2336,7 +2336,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>בחירת הכול</translation>
     </message>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="+209"/>
+        <location filename="../../qml/MainWindow.qml" line="+215"/>
         <source>Es gab nichts zu schreiben.</source>
         <translation>לא היה מה לכתוב.</translation>
     </message>
@@ -2349,6 +2349,11 @@ Einige Daten wurden nicht übertragen.</source>
         <location line="+11"/>
         <source>Die Änderungen konnten nicht gespeichert werden: %1</source>
         <translation>לא ניתן היה לשמור את השינויים: %1</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Die gespeicherten Projekte können nicht geöffnet werden. %1 Die Datei bleibt unverändert.</source>
+        <translation>לא ניתן לפתוח את הפרויקטים השמורים. %1 הקובץ נשאר ללא שינוי.</translation>
     </message>
     <message>
         <location filename="../../app/report/printservice.cpp" line="+208"/>
@@ -3496,7 +3501,7 @@ Einige Daten wurden nicht übertragen.</source>
 <context>
     <name>MainController</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="+437"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+472"/>
         <source>Open File</source>
         <translation>פתיחת קובץ</translation>
     </message>
@@ -3734,6 +3739,11 @@ Einige Daten wurden nicht übertragen.</source>
         <location line="+6"/>
         <source>Gespeicherte Projekte</source>
         <translation>פרויקטים שמורים</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Gespeicherte Projekte sind nicht verfügbar: %1</source>
+        <translation>הפרויקטים השמורים אינם זמינים: %1</translation>
     </message>
     <message>
         <location filename="../../qml/app/settings/SettingsProvider.qml" line="-128"/>
@@ -4554,6 +4564,53 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
 </context>
 <context>
+    <name>ProjectFiles</name>
+    <message>
+        <location filename="../../app/shell/projectfiles.cpp" line="+113"/>
+        <source>Die Datei &quot;%1&quot; ist keine TARVINO rix2/rix3-Datei.</source>
+        <translation>הקובץ &quot;%1&quot; אינו קובץ TARVINO rix2/rix3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Datei &quot;%1&quot; ist für ein Gerätemodell (%2), das diese Version des Programms nicht kennt.</source>
+        <translation>הקובץ &quot;%1&quot; מיועד לדגם התקן (%2) שגרסה זו של התוכנה אינה מכירה.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Die Datei &quot;%1&quot; enthält %2 Schaltzeiten und Datumsbereiche, mehr als ein Projekt ihres Gerätemodells haben kann. Sie ist vermutlich beschädigt.</source>
+        <translation>
+            <numerusform>הקובץ &quot;%1&quot; מכיל %2 זמן מיתוג או טווח תאריכים, יותר ממה שפרויקט של דגם ההתקן שלו יכול להכיל. כנראה שהוא פגום.</numerusform>
+            <numerusform>הקובץ &quot;%1&quot; מכיל %2 זמני מיתוג וטווחי תאריכים, יותר ממה שפרויקט של דגם ההתקן שלו יכול להכיל. כנראה שהוא פגום.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Die Datei &quot;%1&quot; kann nicht gelesen werden.</source>
+        <translation>לא ניתן לקרוא את הקובץ &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Datei &quot;%1&quot; enthält Kanäle oder Programme, die ihr Gerätemodell nicht hat. Nicht übernommen:</source>
+        <translation>הקובץ &quot;%1&quot; מכיל ערוצים או תוכניות שאין בדגם ההתקן שלו. לא הועברו:</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%1 Kanäle</source>
+        <translation>
+            <numerusform>ערוצים: %1</numerusform>
+            <numerusform>ערוצים: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1 Schaltzeiten und Datumsbereiche</source>
+        <translation>
+            <numerusform>זמני מיתוג וטווחי תאריכים: %1</numerusform>
+            <numerusform>זמני מיתוג וטווחי תאריכים: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <location filename="../../app/report/printservice.cpp" line="+60"/>
@@ -4737,7 +4794,7 @@ SN: %2
     </message>
     <message numerus="yes">
         <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+33"/>
-        <location filename="../../qml/MainWindow.qml" line="+52"/>
+        <location filename="../../qml/MainWindow.qml" line="-55"/>
         <source>Ihr Projekt überschreitet die Speicherplätze des Zielgeräts (%1 / %2)</source>
         <translation>
             <numerusform>הפרויקט חורג ממקום הזיכרון של התקן היעד (%1 / %2)</numerusform>
@@ -5229,7 +5286,7 @@ hh:mm:ss</source>
 <context>
     <name>Update</name>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="-103"/>
+        <location filename="../../qml/MainWindow.qml" line="-109"/>
         <source>Software aktualisieren</source>
         <translation>עדכון תוכנה</translation>
     </message>
@@ -5340,7 +5397,7 @@ hh:mm:ss</source>
 <context>
     <name>Windows</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="-189"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="-193"/>
         <source>TARVINO rix2/rix3-Datei speichern</source>
         <translation>שמירת קובץ TARVINO rix2/rix3</translation>
     </message>
@@ -5351,7 +5408,7 @@ hh:mm:ss</source>
     </message>
     <message>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-63"/>
-        <location filename="../../app/shell/maincontroller.cpp" line="+50"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+42"/>
         <source>Exportieren</source>
         <translation>ייצוא</translation>
     </message>
@@ -5403,6 +5460,39 @@ hh:mm:ss</source>
         <location line="+2"/>
         <source>Das Speicherabbild ist beschädigt.</source>
         <translation>תמונת הזיכרון פגומה.</translation>
+    </message>
+</context>
+<context>
+    <name>storage::StorageService</name>
+    <message>
+        <location filename="../../platform/storage/src/storageservice.cpp" line="+59"/>
+        <source>Die Datei &quot;%1&quot; oder ihr Ordner ist schreibgeschützt.</source>
+        <translation>הקובץ &quot;%1&quot; או התיקייה שלו מוגנים מפני כתיבה.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Der Datenträger mit der Datei &quot;%1&quot; ist voll.</source>
+        <translation>הדיסק שבו נמצא הקובץ &quot;%1&quot; מלא.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Datei &quot;%1&quot; wurde von einer neueren Version des Programms geschrieben.</source>
+        <translation>הקובץ &quot;%1&quot; נכתב על ידי גרסה חדשה יותר של התוכנה.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Datei &quot;%1&quot; ist beschädigt.</source>
+        <translation>הקובץ &quot;%1&quot; פגום.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Datei &quot;%1&quot; kann nicht gelesen oder geschrieben werden.</source>
+        <translation>לא ניתן לקרוא את הקובץ &quot;%1&quot; או לכתוב אליו.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die gespeicherten Projekte können nicht gelesen oder geschrieben werden.</source>
+        <translation>לא ניתן לקרוא את הפרויקטים השמורים או לכתוב אותם.</translation>
     </message>
 </context>
 </TS>

@@ -1889,7 +1889,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>H %1 d</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+76"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+82"/>
         <source>12 h</source>
         <translation>12 uur</translation>
     </message>
@@ -2336,7 +2336,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <translation>Alles selecteren</translation>
     </message>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="+209"/>
+        <location filename="../../qml/MainWindow.qml" line="+215"/>
         <source>Es gab nichts zu schreiben.</source>
         <translation>Er was niets om te schrijven.</translation>
     </message>
@@ -2349,6 +2349,11 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <location line="+11"/>
         <source>Die Änderungen konnten nicht gespeichert werden: %1</source>
         <translation>De wijzigingen konden niet worden opgeslagen: %1</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Die gespeicherten Projekte können nicht geöffnet werden. %1 Die Datei bleibt unverändert.</source>
+        <translation>De opgeslagen projecten kunnen niet worden geopend. %1 Het bestand blijft ongewijzigd.</translation>
     </message>
     <message>
         <location filename="../../app/report/printservice.cpp" line="+208"/>
@@ -3496,7 +3501,7 @@ Sommige gegevens zijn niet overgedragen.</translation>
 <context>
     <name>MainController</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="+437"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+472"/>
         <source>Open File</source>
         <translation>Bestand openen</translation>
     </message>
@@ -3734,6 +3739,11 @@ Sommige gegevens zijn niet overgedragen.</translation>
         <location line="+6"/>
         <source>Gespeicherte Projekte</source>
         <translation>Opgeslagen projecten</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Gespeicherte Projekte sind nicht verfügbar: %1</source>
+        <translation>Opgeslagen projecten zijn niet beschikbaar: %1</translation>
     </message>
     <message>
         <location filename="../../qml/app/settings/SettingsProvider.qml" line="-128"/>
@@ -4554,6 +4564,53 @@ Sommige gegevens zijn niet overgedragen.</translation>
     </message>
 </context>
 <context>
+    <name>ProjectFiles</name>
+    <message>
+        <location filename="../../app/shell/projectfiles.cpp" line="+113"/>
+        <source>Die Datei &quot;%1&quot; ist keine TARVINO rix2/rix3-Datei.</source>
+        <translation>Het bestand &quot;%1&quot; is geen TARVINO rix2/rix3-bestand.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Datei &quot;%1&quot; ist für ein Gerätemodell (%2), das diese Version des Programms nicht kennt.</source>
+        <translation>Het bestand &quot;%1&quot; is voor een apparaatmodel (%2) dat deze versie van het programma niet kent.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Die Datei &quot;%1&quot; enthält %2 Schaltzeiten und Datumsbereiche, mehr als ein Projekt ihres Gerätemodells haben kann. Sie ist vermutlich beschädigt.</source>
+        <translation>
+            <numerusform>Het bestand &quot;%1&quot; bevat %2 schakeltijd of datumbereik, meer dan een project van zijn apparaatmodel kan hebben. Het is waarschijnlijk beschadigd.</numerusform>
+            <numerusform>Het bestand &quot;%1&quot; bevat %2 schakeltijden en datumbereiken, meer dan een project van zijn apparaatmodel kan hebben. Het is waarschijnlijk beschadigd.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Die Datei &quot;%1&quot; kann nicht gelesen werden.</source>
+        <translation>Het bestand &quot;%1&quot; kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Datei &quot;%1&quot; enthält Kanäle oder Programme, die ihr Gerätemodell nicht hat. Nicht übernommen:</source>
+        <translation>Het bestand &quot;%1&quot; bevat kanalen of programma&apos;s die zijn apparaatmodel niet heeft. Niet overgenomen:</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%1 Kanäle</source>
+        <translation>
+            <numerusform>%1 kanaal</numerusform>
+            <numerusform>%1 kanalen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1 Schaltzeiten und Datumsbereiche</source>
+        <translation>
+            <numerusform>%1 schakeltijd of datumbereik</numerusform>
+            <numerusform>%1 schakeltijden en datumbereiken</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <location filename="../../app/report/printservice.cpp" line="+60"/>
@@ -4737,7 +4794,7 @@ Verbindingscode: %3</translation>
     </message>
     <message numerus="yes">
         <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+33"/>
-        <location filename="../../qml/MainWindow.qml" line="+52"/>
+        <location filename="../../qml/MainWindow.qml" line="-55"/>
         <source>Ihr Projekt überschreitet die Speicherplätze des Zielgeräts (%1 / %2)</source>
         <translation>
             <numerusform>Uw project overschrijdt de geheugenplaats van het doelapparaat (%1 / %2)</numerusform>
@@ -5229,7 +5286,7 @@ uu:mm:ss</translation>
 <context>
     <name>Update</name>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="-103"/>
+        <location filename="../../qml/MainWindow.qml" line="-109"/>
         <source>Software aktualisieren</source>
         <translation>Software bijwerken</translation>
     </message>
@@ -5340,7 +5397,7 @@ uu:mm:ss</translation>
 <context>
     <name>Windows</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="-189"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="-193"/>
         <source>TARVINO rix2/rix3-Datei speichern</source>
         <translation>TARVINO rix2/rix3-bestand opslaan</translation>
     </message>
@@ -5351,7 +5408,7 @@ uu:mm:ss</translation>
     </message>
     <message>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-63"/>
-        <location filename="../../app/shell/maincontroller.cpp" line="+50"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+42"/>
         <source>Exportieren</source>
         <translation>Exporteren</translation>
     </message>
@@ -5403,6 +5460,39 @@ uu:mm:ss</translation>
         <location line="+2"/>
         <source>Das Speicherabbild ist beschädigt.</source>
         <translation>Het geheugenbeeld is beschadigd.</translation>
+    </message>
+</context>
+<context>
+    <name>storage::StorageService</name>
+    <message>
+        <location filename="../../platform/storage/src/storageservice.cpp" line="+59"/>
+        <source>Die Datei &quot;%1&quot; oder ihr Ordner ist schreibgeschützt.</source>
+        <translation>Het bestand &quot;%1&quot; of de map ervan is beveiligd tegen schrijven.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Der Datenträger mit der Datei &quot;%1&quot; ist voll.</source>
+        <translation>De schijf met het bestand &quot;%1&quot; is vol.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Datei &quot;%1&quot; wurde von einer neueren Version des Programms geschrieben.</source>
+        <translation>Het bestand &quot;%1&quot; is geschreven door een nieuwere versie van het programma.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Datei &quot;%1&quot; ist beschädigt.</source>
+        <translation>Het bestand &quot;%1&quot; is beschadigd.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Datei &quot;%1&quot; kann nicht gelesen oder geschrieben werden.</source>
+        <translation>Het bestand &quot;%1&quot; kan niet worden gelezen of geschreven.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die gespeicherten Projekte können nicht gelesen oder geschrieben werden.</source>
+        <translation>De opgeslagen projecten kunnen niet worden gelezen of geschreven.</translation>
     </message>
 </context>
 </TS>

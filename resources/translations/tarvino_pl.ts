@@ -1894,7 +1894,7 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>P %1 d</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+76"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+82"/>
         <source>12 h</source>
         <translation>12 godzin</translation>
     </message>
@@ -2341,7 +2341,7 @@ Niektóre dane nie zostały przesłane.</translation>
         <translation>Zaznacz wszystko</translation>
     </message>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="+209"/>
+        <location filename="../../qml/MainWindow.qml" line="+215"/>
         <source>Es gab nichts zu schreiben.</source>
         <translation>Nie było nic do zapisania.</translation>
     </message>
@@ -2354,6 +2354,11 @@ Niektóre dane nie zostały przesłane.</translation>
         <location line="+11"/>
         <source>Die Änderungen konnten nicht gespeichert werden: %1</source>
         <translation>Nie udało się zapisać zmian: %1</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Die gespeicherten Projekte können nicht geöffnet werden. %1 Die Datei bleibt unverändert.</source>
+        <translation>Nie można otworzyć zapisanych projektów. %1 Plik pozostaje bez zmian.</translation>
     </message>
     <message>
         <location filename="../../app/report/printservice.cpp" line="+208"/>
@@ -3502,7 +3507,7 @@ Niektóre dane nie zostały przesłane.</translation>
 <context>
     <name>MainController</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="+437"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+472"/>
         <source>Open File</source>
         <translation>Otwórz plik</translation>
     </message>
@@ -3740,6 +3745,11 @@ Niektóre dane nie zostały przesłane.</translation>
         <location line="+6"/>
         <source>Gespeicherte Projekte</source>
         <translation>Zapisane projekty</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Gespeicherte Projekte sind nicht verfügbar: %1</source>
+        <translation>Zapisane projekty są niedostępne: %1</translation>
     </message>
     <message>
         <location filename="../../qml/app/settings/SettingsProvider.qml" line="-128"/>
@@ -4562,6 +4572,56 @@ Niektóre dane nie zostały przesłane.</translation>
     </message>
 </context>
 <context>
+    <name>ProjectFiles</name>
+    <message>
+        <location filename="../../app/shell/projectfiles.cpp" line="+113"/>
+        <source>Die Datei &quot;%1&quot; ist keine TARVINO rix2/rix3-Datei.</source>
+        <translation>Plik „%1” nie jest plikiem TARVINO rix2/rix3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Datei &quot;%1&quot; ist für ein Gerätemodell (%2), das diese Version des Programms nicht kennt.</source>
+        <translation>Plik „%1” dotyczy modelu urządzenia (%2), którego ta wersja programu nie zna.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Die Datei &quot;%1&quot; enthält %2 Schaltzeiten und Datumsbereiche, mehr als ein Projekt ihres Gerätemodells haben kann. Sie ist vermutlich beschädigt.</source>
+        <translation>
+            <numerusform>Plik „%1” zawiera %2 czas przełączenia lub zakres dat, więcej, niż może mieć projekt jego modelu urządzenia. Prawdopodobnie jest uszkodzony.</numerusform>
+            <numerusform>Plik „%1” zawiera %2 czasy przełączeń i zakresy dat, więcej, niż może mieć projekt jego modelu urządzenia. Prawdopodobnie jest uszkodzony.</numerusform>
+            <numerusform>Plik „%1” zawiera %2 czasów przełączeń i zakresów dat, więcej, niż może mieć projekt jego modelu urządzenia. Prawdopodobnie jest uszkodzony.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Die Datei &quot;%1&quot; kann nicht gelesen werden.</source>
+        <translation>Nie można odczytać pliku „%1”.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Datei &quot;%1&quot; enthält Kanäle oder Programme, die ihr Gerätemodell nicht hat. Nicht übernommen:</source>
+        <translation>Plik „%1” zawiera kanały lub programy, których jego model urządzenia nie ma. Nie przejęto:</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%1 Kanäle</source>
+        <translation>
+            <numerusform>%1 kanał</numerusform>
+            <numerusform>%1 kanały</numerusform>
+            <numerusform>%1 kanałów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1 Schaltzeiten und Datumsbereiche</source>
+        <translation>
+            <numerusform>%1 czas przełączenia lub zakres dat</numerusform>
+            <numerusform>%1 czasy przełączeń i zakresy dat</numerusform>
+            <numerusform>%1 czasów przełączeń i zakresów dat</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <location filename="../../app/report/printservice.cpp" line="+60"/>
@@ -4745,7 +4805,7 @@ Kod połączenia: %3</translation>
     </message>
     <message numerus="yes">
         <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+33"/>
-        <location filename="../../qml/MainWindow.qml" line="+52"/>
+        <location filename="../../qml/MainWindow.qml" line="-55"/>
         <source>Ihr Projekt überschreitet die Speicherplätze des Zielgeräts (%1 / %2)</source>
         <translation>
             <numerusform>Projekt przekracza liczbę miejsc w pamięci urządzenia docelowego (%1 / %2)</numerusform>
@@ -5238,7 +5298,7 @@ gg:mm:ss</translation>
 <context>
     <name>Update</name>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="-103"/>
+        <location filename="../../qml/MainWindow.qml" line="-109"/>
         <source>Software aktualisieren</source>
         <translation>Aktualizuj oprogramowanie</translation>
     </message>
@@ -5349,7 +5409,7 @@ gg:mm:ss</translation>
 <context>
     <name>Windows</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="-189"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="-193"/>
         <source>TARVINO rix2/rix3-Datei speichern</source>
         <translation>Zapisz plik TARVINO rix2/rix3</translation>
     </message>
@@ -5360,7 +5420,7 @@ gg:mm:ss</translation>
     </message>
     <message>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-63"/>
-        <location filename="../../app/shell/maincontroller.cpp" line="+50"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+42"/>
         <source>Exportieren</source>
         <translation>Eksportuj</translation>
     </message>
@@ -5412,6 +5472,39 @@ gg:mm:ss</translation>
         <location line="+2"/>
         <source>Das Speicherabbild ist beschädigt.</source>
         <translation>Obraz pamięci jest uszkodzony.</translation>
+    </message>
+</context>
+<context>
+    <name>storage::StorageService</name>
+    <message>
+        <location filename="../../platform/storage/src/storageservice.cpp" line="+59"/>
+        <source>Die Datei &quot;%1&quot; oder ihr Ordner ist schreibgeschützt.</source>
+        <translation>Plik „%1” lub jego folder jest tylko do odczytu.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Der Datenträger mit der Datei &quot;%1&quot; ist voll.</source>
+        <translation>Dysk z plikiem „%1” jest pełny.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Datei &quot;%1&quot; wurde von einer neueren Version des Programms geschrieben.</source>
+        <translation>Plik „%1” został zapisany przez nowszą wersję programu.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Datei &quot;%1&quot; ist beschädigt.</source>
+        <translation>Plik „%1” jest uszkodzony.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Datei &quot;%1&quot; kann nicht gelesen oder geschrieben werden.</source>
+        <translation>Nie można odczytać ani zapisać pliku „%1”.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die gespeicherten Projekte können nicht gelesen oder geschrieben werden.</source>
+        <translation>Nie można odczytać ani zapisać zapisanych projektów.</translation>
     </message>
 </context>
 </TS>

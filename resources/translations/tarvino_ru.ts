@@ -1894,7 +1894,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>П %1 д</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+76"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+82"/>
         <source>12 h</source>
         <translation>12 часов</translation>
     </message>
@@ -2341,7 +2341,7 @@ Einige Daten wurden nicht übertragen.</source>
         <translation>Выделить все</translation>
     </message>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="+209"/>
+        <location filename="../../qml/MainWindow.qml" line="+215"/>
         <source>Es gab nichts zu schreiben.</source>
         <translation>Записывать было нечего.</translation>
     </message>
@@ -2354,6 +2354,11 @@ Einige Daten wurden nicht übertragen.</source>
         <location line="+11"/>
         <source>Die Änderungen konnten nicht gespeichert werden: %1</source>
         <translation>Не удалось сохранить изменения: %1</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Die gespeicherten Projekte können nicht geöffnet werden. %1 Die Datei bleibt unverändert.</source>
+        <translation>Невозможно открыть сохранённые проекты. %1 Файл остаётся без изменений.</translation>
     </message>
     <message>
         <location filename="../../app/report/printservice.cpp" line="+208"/>
@@ -3502,7 +3507,7 @@ Einige Daten wurden nicht übertragen.</source>
 <context>
     <name>MainController</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="+437"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+472"/>
         <source>Open File</source>
         <translation>Открыть файл</translation>
     </message>
@@ -3740,6 +3745,11 @@ Einige Daten wurden nicht übertragen.</source>
         <location line="+6"/>
         <source>Gespeicherte Projekte</source>
         <translation>Сохранённые проекты</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Gespeicherte Projekte sind nicht verfügbar: %1</source>
+        <translation>Сохранённые проекты недоступны: %1</translation>
     </message>
     <message>
         <location filename="../../qml/app/settings/SettingsProvider.qml" line="-128"/>
@@ -4562,6 +4572,56 @@ Einige Daten wurden nicht übertragen.</source>
     </message>
 </context>
 <context>
+    <name>ProjectFiles</name>
+    <message>
+        <location filename="../../app/shell/projectfiles.cpp" line="+113"/>
+        <source>Die Datei &quot;%1&quot; ist keine TARVINO rix2/rix3-Datei.</source>
+        <translation>Файл «%1» не является файлом TARVINO rix2/rix3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Datei &quot;%1&quot; ist für ein Gerätemodell (%2), das diese Version des Programms nicht kennt.</source>
+        <translation>Файл «%1» предназначен для модели устройства (%2), которую эта версия программы не знает.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Die Datei &quot;%1&quot; enthält %2 Schaltzeiten und Datumsbereiche, mehr als ein Projekt ihres Gerätemodells haben kann. Sie ist vermutlich beschädigt.</source>
+        <translation>
+            <numerusform>Файл «%1» содержит времена переключений и диапазоны дат в количестве %2 — больше, чем может быть в проекте его модели устройства. Вероятно, он повреждён.</numerusform>
+            <numerusform>Файл «%1» содержит времена переключений и диапазоны дат в количестве %2 — больше, чем может быть в проекте его модели устройства. Вероятно, он повреждён.</numerusform>
+            <numerusform>Файл «%1» содержит времена переключений и диапазоны дат в количестве %2 — больше, чем может быть в проекте его модели устройства. Вероятно, он повреждён.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Die Datei &quot;%1&quot; kann nicht gelesen werden.</source>
+        <translation>Невозможно прочитать файл «%1».</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Datei &quot;%1&quot; enthält Kanäle oder Programme, die ihr Gerätemodell nicht hat. Nicht übernommen:</source>
+        <translation>Файл «%1» содержит каналы или программы, которых нет у его модели устройства. Не перенесено:</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%1 Kanäle</source>
+        <translation>
+            <numerusform>%1 канал</numerusform>
+            <numerusform>%1 канала</numerusform>
+            <numerusform>%1 каналов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1 Schaltzeiten und Datumsbereiche</source>
+        <translation>
+            <numerusform>времена переключений и диапазоны дат: %1</numerusform>
+            <numerusform>времена переключений и диапазоны дат: %1</numerusform>
+            <numerusform>времена переключений и диапазоны дат: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <location filename="../../app/report/printservice.cpp" line="+60"/>
@@ -4745,7 +4805,7 @@ SN: %2
     </message>
     <message numerus="yes">
         <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+33"/>
-        <location filename="../../qml/MainWindow.qml" line="+52"/>
+        <location filename="../../qml/MainWindow.qml" line="-55"/>
         <source>Ihr Projekt überschreitet die Speicherplätze des Zielgeräts (%1 / %2)</source>
         <translation>
             <numerusform>Проект превышает число ячеек памяти целевого устройства (%1 / %2)</numerusform>
@@ -5238,7 +5298,7 @@ hh:mm:ss</source>
 <context>
     <name>Update</name>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="-103"/>
+        <location filename="../../qml/MainWindow.qml" line="-109"/>
         <source>Software aktualisieren</source>
         <translation>Обновить ПО</translation>
     </message>
@@ -5349,7 +5409,7 @@ hh:mm:ss</source>
 <context>
     <name>Windows</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="-189"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="-193"/>
         <source>TARVINO rix2/rix3-Datei speichern</source>
         <translation>Сохранить файл TARVINO rix2/rix3</translation>
     </message>
@@ -5360,7 +5420,7 @@ hh:mm:ss</source>
     </message>
     <message>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-63"/>
-        <location filename="../../app/shell/maincontroller.cpp" line="+50"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+42"/>
         <source>Exportieren</source>
         <translation>Экспорт</translation>
     </message>
@@ -5412,6 +5472,39 @@ hh:mm:ss</source>
         <location line="+2"/>
         <source>Das Speicherabbild ist beschädigt.</source>
         <translation>Образ памяти повреждён.</translation>
+    </message>
+</context>
+<context>
+    <name>storage::StorageService</name>
+    <message>
+        <location filename="../../platform/storage/src/storageservice.cpp" line="+59"/>
+        <source>Die Datei &quot;%1&quot; oder ihr Ordner ist schreibgeschützt.</source>
+        <translation>Файл «%1» или его папка защищены от записи.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Der Datenträger mit der Datei &quot;%1&quot; ist voll.</source>
+        <translation>Диск с файлом «%1» заполнен.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Datei &quot;%1&quot; wurde von einer neueren Version des Programms geschrieben.</source>
+        <translation>Файл «%1» записан более новой версией программы.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Datei &quot;%1&quot; ist beschädigt.</source>
+        <translation>Файл «%1» повреждён.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Datei &quot;%1&quot; kann nicht gelesen oder geschrieben werden.</source>
+        <translation>Файл «%1» невозможно прочитать или записать.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die gespeicherten Projekte können nicht gelesen oder geschrieben werden.</source>
+        <translation>Сохранённые проекты невозможно прочитать или записать.</translation>
     </message>
 </context>
 </TS>

@@ -1894,7 +1894,7 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>O %1 d</translation>
     </message>
     <message>
-        <location filename="../../app/report/projectdocumentsettings.cpp" line="+76"/>
+        <location filename="../../app/report/projectdocumentsettings.cpp" line="+82"/>
         <source>12 h</source>
         <translation>12 hodín</translation>
     </message>
@@ -2341,7 +2341,7 @@ Niektoré údaje neboli prenesené.</translation>
         <translation>Vybrať všetko</translation>
     </message>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="+209"/>
+        <location filename="../../qml/MainWindow.qml" line="+215"/>
         <source>Es gab nichts zu schreiben.</source>
         <translation>Nebolo čo zapísať.</translation>
     </message>
@@ -2354,6 +2354,11 @@ Niektoré údaje neboli prenesené.</translation>
         <location line="+11"/>
         <source>Die Änderungen konnten nicht gespeichert werden: %1</source>
         <translation>Zmeny sa nepodarilo uložiť: %1</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Die gespeicherten Projekte können nicht geöffnet werden. %1 Die Datei bleibt unverändert.</source>
+        <translation>Uložené projekty nemožno otvoriť. %1 Súbor zostáva bez zmeny.</translation>
     </message>
     <message>
         <location filename="../../app/report/printservice.cpp" line="+208"/>
@@ -3502,7 +3507,7 @@ Niektoré údaje neboli prenesené.</translation>
 <context>
     <name>MainController</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="+437"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+472"/>
         <source>Open File</source>
         <translation>Otvoriť súbor</translation>
     </message>
@@ -3740,6 +3745,11 @@ Niektoré údaje neboli prenesené.</translation>
         <location line="+6"/>
         <source>Gespeicherte Projekte</source>
         <translation>Uložené projekty</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Gespeicherte Projekte sind nicht verfügbar: %1</source>
+        <translation>Uložené projekty nie sú k dispozícii: %1</translation>
     </message>
     <message>
         <location filename="../../qml/app/settings/SettingsProvider.qml" line="-128"/>
@@ -4562,6 +4572,56 @@ Niektoré údaje neboli prenesené.</translation>
     </message>
 </context>
 <context>
+    <name>ProjectFiles</name>
+    <message>
+        <location filename="../../app/shell/projectfiles.cpp" line="+113"/>
+        <source>Die Datei &quot;%1&quot; ist keine TARVINO rix2/rix3-Datei.</source>
+        <translation>Súbor „%1“ nie je súborom TARVINO rix2/rix3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Datei &quot;%1&quot; ist für ein Gerätemodell (%2), das diese Version des Programms nicht kennt.</source>
+        <translation>Súbor „%1“ je pre model zariadenia (%2), ktorý táto verzia programu nepozná.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Die Datei &quot;%1&quot; enthält %2 Schaltzeiten und Datumsbereiche, mehr als ein Projekt ihres Gerätemodells haben kann. Sie ist vermutlich beschädigt.</source>
+        <translation>
+            <numerusform>Súbor „%1“ obsahuje %2 spínací čas alebo rozsah dátumov, viac, než môže mať projekt jeho modelu zariadenia. Pravdepodobne je poškodený.</numerusform>
+            <numerusform>Súbor „%1“ obsahuje %2 spínacie časy a rozsahy dátumov, viac, než môže mať projekt jeho modelu zariadenia. Pravdepodobne je poškodený.</numerusform>
+            <numerusform>Súbor „%1“ obsahuje %2 spínacích časov a rozsahov dátumov, viac, než môže mať projekt jeho modelu zariadenia. Pravdepodobne je poškodený.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Die Datei &quot;%1&quot; kann nicht gelesen werden.</source>
+        <translation>Súbor „%1“ nemožno prečítať.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Datei &quot;%1&quot; enthält Kanäle oder Programme, die ihr Gerätemodell nicht hat. Nicht übernommen:</source>
+        <translation>Súbor „%1“ obsahuje kanály alebo programy, ktoré jeho model zariadenia nemá. Neprevzaté:</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%1 Kanäle</source>
+        <translation>
+            <numerusform>%1 kanál</numerusform>
+            <numerusform>%1 kanály</numerusform>
+            <numerusform>%1 kanálov</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1 Schaltzeiten und Datumsbereiche</source>
+        <translation>
+            <numerusform>%1 spínací čas alebo rozsah dátumov</numerusform>
+            <numerusform>%1 spínacie časy a rozsahy dátumov</numerusform>
+            <numerusform>%1 spínacích časov a rozsahov dátumov</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <location filename="../../app/report/printservice.cpp" line="+60"/>
@@ -4745,7 +4805,7 @@ Kód pripojenia: %3</translation>
     </message>
     <message numerus="yes">
         <location filename="../../qml/app/utils/ZorvikUtils.qml" line="+33"/>
-        <location filename="../../qml/MainWindow.qml" line="+52"/>
+        <location filename="../../qml/MainWindow.qml" line="-55"/>
         <source>Ihr Projekt überschreitet die Speicherplätze des Zielgeräts (%1 / %2)</source>
         <translation>
             <numerusform>Projekt prekračuje počet pamäťových miest cieľového zariadenia (%1 / %2)</numerusform>
@@ -5238,7 +5298,7 @@ hh:mm:ss</translation>
 <context>
     <name>Update</name>
     <message>
-        <location filename="../../qml/MainWindow.qml" line="-103"/>
+        <location filename="../../qml/MainWindow.qml" line="-109"/>
         <source>Software aktualisieren</source>
         <translation>Aktualizovať softvér</translation>
     </message>
@@ -5349,7 +5409,7 @@ hh:mm:ss</translation>
 <context>
     <name>Windows</name>
     <message>
-        <location filename="../../app/shell/maincontroller.cpp" line="-189"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="-193"/>
         <source>TARVINO rix2/rix3-Datei speichern</source>
         <translation>Uložiť súbor TARVINO rix2/rix3</translation>
     </message>
@@ -5360,7 +5420,7 @@ hh:mm:ss</translation>
     </message>
     <message>
         <location filename="../../app/astro/yearlyastrotablemodel.cpp" line="-63"/>
-        <location filename="../../app/shell/maincontroller.cpp" line="+50"/>
+        <location filename="../../app/shell/maincontroller.cpp" line="+42"/>
         <source>Exportieren</source>
         <translation>Exportovať</translation>
     </message>
@@ -5412,6 +5472,39 @@ hh:mm:ss</translation>
         <location line="+2"/>
         <source>Das Speicherabbild ist beschädigt.</source>
         <translation>Obraz pamäte je poškodený.</translation>
+    </message>
+</context>
+<context>
+    <name>storage::StorageService</name>
+    <message>
+        <location filename="../../platform/storage/src/storageservice.cpp" line="+59"/>
+        <source>Die Datei &quot;%1&quot; oder ihr Ordner ist schreibgeschützt.</source>
+        <translation>Súbor „%1“ alebo jeho priečinok je chránený proti zápisu.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Der Datenträger mit der Datei &quot;%1&quot; ist voll.</source>
+        <translation>Disk so súborom „%1“ je plný.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Datei &quot;%1&quot; wurde von einer neueren Version des Programms geschrieben.</source>
+        <translation>Súbor „%1“ zapísala novšia verzia programu.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Datei &quot;%1&quot; ist beschädigt.</source>
+        <translation>Súbor „%1“ je poškodený.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Datei &quot;%1&quot; kann nicht gelesen oder geschrieben werden.</source>
+        <translation>Súbor „%1“ nemožno čítať ani zapisovať.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die gespeicherten Projekte können nicht gelesen oder geschrieben werden.</source>
+        <translation>Uložené projekty nemožno čítať ani zapisovať.</translation>
     </message>
 </context>
 </TS>

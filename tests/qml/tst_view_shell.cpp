@@ -6,6 +6,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -20,6 +22,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <core/customqmainwindow.h>
 #include <core/windowlayout.h>
@@ -51,7 +54,7 @@ const int ProjectContentView = 2;
 const int ProjectCreationView = 3;
 
 // The child run: started with a project file as its only argument, it prints the kind of the
-// view the main window shows.
+// view the main window shows, the number of QML warnings and the text of a refusal pop-up.
 const char* const ChildRun = "TARVINO_SHELL_CHILD_RUN";
 
 // A controller that loads while the test wants it.
@@ -105,7 +108,12 @@ int childRun(int argc, char* argv[])
     if (!stack || !ViewHarness::waitFor([stack] { return stack->property("currentItem").value<QQuickItem*>(); }))
         return 2;
     const auto* view = stack->property("currentItem").value<QQuickItem*>();
-    QTextStream(stdout) << view->property("viewKind").toInt() << ' ' << harness.offences().size() << '\n';
+    // Opened with the first view; it may still be fading in.
+    const QObject* refused = window->findChild<QObject*>(QStringLiteral("projectFileRefusedPopup"));
+    if (refused && !refused->property("visible").toBool())
+        refused = nullptr;
+    QTextStream(stdout) << view->property("viewKind").toInt() << ' ' << harness.offences().size() << ' '
+                        << (refused ? refused->property("contentText").toString() : QStringLiteral("-")) << '\n';
     return 0;
 }
 
@@ -193,15 +201,30 @@ private slots:
                                             QUrl(QStringLiteral("https://www.zorvik.de/anleitungen/%1.pdf").arg(name))}));
     }
 
+    void aProjectFileAsArgumentOpensTheProjectView_data()
+    {
+        QTest::addColumn<bool>("projectFile");
+        QTest::addColumn<QByteArray>("shown");
+        QTest::newRow("project file") << true << QByteArray("2 0 -\n");
+        // A refused file says why; the window shows the first view, as without a file.
+        QTest::newRow("refused file") << false
+                                      << QByteArray("3 0 Die Datei \"Argument.ot2\" ist keine TARVINO rix2/rix3-Datei.\n");
+    }
+
     void aProjectFileAsArgumentOpensTheProjectView()
     {
+        QFETCH(bool, projectFile);
+        QFETCH(QByteArray, shown);
         QTemporaryDir home;
         QVERIFY(home.isValid());
         const QString path = home.filePath(QStringLiteral("Argument.ot2"));
         devices::Ot2File file(102);
         file.fitToDevice(devices::DeviceService::instance().deviceByOt2Number(102));
         file.setName(QStringLiteral("Argument"));
-        QVERIFY(ProjectFiles::writeProjectFile(path, file));
+        if (projectFile)
+            QVERIFY(ProjectFiles::writeProjectFile(path, file));
+        else
+            QVERIFY(ExportFiles::writeFile(path, "[General]\nText=hello\n"));
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
@@ -216,8 +239,8 @@ private slots:
         child.start(QCoreApplication::applicationFilePath(), {path});
         QVERIFY(child.waitForFinished(120000));
         QCOMPARE(child.exitCode(), 0);
-        // The project view, without a QML warning.
-        QCOMPARE(child.readAllStandardOutput(), QByteArray("2 0\n"));
+        // The view, without a QML warning, and the refusal.
+        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()), QString::fromUtf8(shown));
     }
 
     void shortDatesFallInTheLeapYear_data()
@@ -719,26 +742,28 @@ private slots:
         QVERIFY(!indicator->isVisible());
     }
 
-    // A save that fails tells the user, whichever action asked for it.
+    // A save that fails tells the user why in the user's words, whichever action asked for it:
+    // a full disk is a full disk, not SQLite's statement.
     void aFailedSaveIsShown()
     {
-        const auto refuse = [](const QString& statement) {
-            const QStringList names = QSqlDatabase::connectionNames();
-            const auto store = std::find_if(names.cbegin(), names.cend(),
-                                            [](const QString& name) { return name.startsWith(QLatin1String("storage-")); });
-            return store != names.cend() && QSqlQuery(QSqlDatabase::database(*store)).exec(statement);
-        };
-        QVERIFY(refuse(QStringLiteral(
-            "CREATE TRIGGER refuse BEFORE INSERT ON projects BEGIN SELECT RAISE(ABORT, 'disk full'); END")));
+        const QStringList names = QSqlDatabase::connectionNames();
+        const auto own = std::find_if(names.cbegin(), names.cend(),
+                                      [](const QString& name) { return name.startsWith(QLatin1String("storage-")); });
+        QVERIFY(own != names.cend());
+        const QSqlDatabase store = QSqlDatabase::database(*own);
+        // The file, without free pages, may grow no more: SQLite answers as on a full disk.
+        QVERIFY(QSqlQuery(store).exec(QStringLiteral("VACUUM")));
+        QVERIFY(QSqlQuery(store).exec(QStringLiteral("PRAGMA max_page_count = 1")));
         const int stored = MainController::instance().nbProjects();
         QVERIFY(!MainController::instance().createProject(devices::DeviceService::instance().devices().first().ot2Number(),
                                                           QStringLiteral("Voll")));
-        QVERIFY(refuse(QStringLiteral("DROP TRIGGER refuse")));
+        QVERIFY(QSqlQuery(store).exec(QStringLiteral("PRAGMA max_page_count = 1000000")));
         QObject* popup = nullptr;
         QVERIFY(ViewHarness::waitFor([&] { return (popup = m_harness->findPopup(QStringLiteral("saveFailedPopup"))); }));
-        QVERIFY(popup->property("contentText").toString().startsWith(
-            QStringLiteral("Die Änderungen konnten nicht gespeichert werden: ")));
-        QVERIFY(popup->property("contentText").toString().contains(QStringLiteral("disk full")));
+        QCOMPARE(popup->property("contentText").toString(),
+                 QStringLiteral("Die Änderungen konnten nicht gespeichert werden: Der Datenträger mit der Datei \"%1\" "
+                                "ist voll.")
+                     .arg(store.databaseName()));
         QCOMPARE(MainController::instance().nbProjects(), stored);
         QVERIFY(QMetaObject::invokeMethod(popup, "close"));
         QVERIFY(ViewHarness::waitFor([this] { return !m_harness->findPopup(QStringLiteral("saveFailedPopup")); }));
@@ -821,6 +846,50 @@ private slots:
             dialog->close();
         QVERIFY(ViewHarness::waitFor([this] { return m_harness->dialogs().isEmpty(); }));
         QVERIFY2(listed, qPrintable(name));
+    }
+
+    void aFileOpenedInTheDialogTellsWhatIsWrong_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("popup");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("refused") << QByteArray("[General]\nText=hello\n") << "projectFileRefusedPopup"
+                                 << "Die Datei \"Offen.ot2\" ist keine TARVINO rix2/rix3-Datei.";
+        // A program of a second channel, in a file that names a model of one.
+        QTest::newRow("cut") << QByteArray("[Ident]\nName=TARVINO project\nFormatVersion=1\nDevice=11\n"
+                                           "[Channel1.Program0]\nSwitches\\size=1\nSwitches\\1\\StartTime=60\n")
+                             << "projectFileShortenedPopup"
+                             << "Die Datei \"Offen.ot2\" enthält Kanäle oder Programme, die ihr Gerätemodell nicht hat. "
+                                "Nicht übernommen:\n– 1 Kanal\n– 1 Schaltzeit oder Datumsbereich";
+    }
+
+    void aFileOpenedInTheDialogTellsWhatIsWrong()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, popup);
+        QFETCH(QString, text);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Offen.ot2"));
+        QVERIFY(ExportFiles::writeFile(path, content));
+        MainController::instance().setDirty(false);
+        QTimer dialogs;
+        connect(&dialogs, &QTimer::timeout, [path] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (name && name->text() != path) {
+                // Typed into its name field and confirmed.
+                name->setText(path);
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            }
+        });
+        dialogs.start(50);
+        QVERIFY(m_harness->triggerMenuAction(QStringLiteral("Ö&ffnen")));
+        QObject* shown = m_harness->waitForPopup(popup);
+        dialogs.stop();
+        QVERIFY(shown);
+        QCOMPARE(shown->property("contentText").toString(), text);
+        QVERIFY(QMetaObject::invokeMethod(shown, "close"));
+        QVERIFY(ViewHarness::waitFor([this, popup] { return !m_harness->findPopup(popup); }));
     }
 
 private:

@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QTime>
 
@@ -264,6 +265,24 @@ qint64 fileEntryCount(IniFieldReader& io, const Device& device)
     return count;
 }
 
+// The channels among the groups read and the switch times and date ranges in those groups: what
+// a file of a larger model loses on this one.
+void countLeftOut(IniFieldReader& io, const QStringList& groups, const QList<int>& channelSlots,
+                  Ot2File::RestoreReport& report)
+{
+    static const QRegularExpression channelOf(QStringLiteral("^Channel(\\d+)(\\.Program\\d+)?$"));
+    QSet<int> channels;
+    for (const QString& group : groups) {
+        const QRegularExpressionMatch match = channelOf.match(group);
+        if (match.hasMatch() && !channelSlots.contains(match.captured(1).toInt()))
+            channels.insert(match.captured(1).toInt());
+        io.beginGroup(group);
+        report.entriesLeftOut += io.arraySize("Switches") + io.arraySize("DateRanges");
+        io.endGroup();
+    }
+    report.channelsLeftOut = int(channels.size());
+}
+
 // ---- the keys of each group, for saving (const records, IniFieldWriter) and restoring
 // (records to fill, IniFieldReader) alike ----
 
@@ -517,35 +536,46 @@ QByteArray Ot2File::toText() const
     return buffer.data();
 }
 
-bool Ot2File::restore(QSettings& settings)
+bool Ot2File::restore(QSettings& settings, RestoreReport* report)
+{
+    RestoreReport found;
+    const bool restored = read(settings, found);
+    if (report)
+        *report = found;
+    return restored;
+}
+
+bool Ot2File::read(QSettings& settings, RestoreReport& report)
 {
     IniFieldReader io(settings);
     QString ident;
     io.text("Ident/Name", ident);
     if (!ident.toLower().contains(QLatin1String(IdentWord))) {
         qCWarning(devicesLog) << "Not a project file: no project name in Ident/Name";
+        report.refusal = RestoreReport::NotAProjectFile;
         return false;
     }
-    int ot2 = 0;
-    io.number("Ident/Device", ot2);
-    if (!DeviceService::hasInstance() || !DeviceService::instance().exists(ot2)) {
-        qCWarning(devicesLog) << "Project file for the unknown model" << ot2 << "refused";
+    io.number("Ident/Device", report.model);
+    if (!DeviceService::hasInstance() || !DeviceService::instance().exists(report.model)) {
+        qCWarning(devicesLog) << "Project file for the unknown model" << report.model << "refused";
+        report.refusal = RestoreReport::UnknownModel;
         return false;
     }
-    const Device device = DeviceService::instance().deviceByOt2Number(ot2);
+    const Device device = DeviceService::instance().deviceByOt2Number(report.model);
     // Bounds the work and the memory a damaged or hostile file can ask for, before any list is
     // filled; a project over the model's memory still opens (the file is the user's work).
-    const qint64 entries = fileEntryCount(io, device);
-    const qint64 bound = qint64(EntryBoundFactor) * device.maxSz();
-    if (entries > bound) {
+    report.entries = fileEntryCount(io, device);
+    report.bound = qint64(EntryBoundFactor) * device.maxSz();
+    if (report.entries > report.bound) {
         qCWarning(devicesLog).noquote()
             << QStringLiteral("Project file refused: it holds %1 switch times and date ranges, more than %2 "
                               "(%3 times the %4 of model %5)")
-                   .arg(entries)
-                   .arg(bound)
+                   .arg(report.entries)
+                   .arg(report.bound)
                    .arg(EntryBoundFactor)
                    .arg(device.maxSz())
-                   .arg(ot2);
+                   .arg(report.model);
+        report.refusal = RestoreReport::TooManyEntries;
         return false;
     }
     int version = FormatVersion;
@@ -553,7 +583,7 @@ bool Ot2File::restore(QSettings& settings)
     if (version > FormatVersion)
         qCWarning(devicesLog) << "Project file of the newer format" << version << "read as" << FormatVersion;
 
-    Ot2File file(ot2);
+    Ot2File file(report.model);
     projectGroups(io, file, file.m_name);
     QStringList unread = settings.childGroups().filter(QRegularExpression(QStringLiteral("^Channel\\d")));
     for (int index : channelSlots(device)) {
@@ -564,8 +594,13 @@ bool Ot2File::restore(QSettings& settings)
             unread.removeAll(programGroup(index, program));
         }
     }
+    countLeftOut(io, unread, channelSlots(device), report);
     if (!unread.isEmpty())
-        qCWarning(devicesLog) << "Channels and programs the model lacks ignored:" << unread;
+        qCWarning(devicesLog).noquote() << QStringLiteral("Channels and programs the model lacks ignored (%1 channels, "
+                                                          "%2 switch times and date ranges): %3")
+                                               .arg(report.channelsLeftOut)
+                                               .arg(report.entriesLeftOut)
+                                               .arg(unread.join(QLatin1String(", ")));
     file.fitToDevice(device);
     *this = file;
     return true;

@@ -20,12 +20,17 @@ public:
         return true;
     }
 
+    // Pauses the tracking while it lives (when on): changes of a project not yet stored are no
+    // pending changes, as store() writes it whole.
     class Pause {
     public:
-        Pause() { ++s_paused; }
-        ~Pause() { --s_paused; }
+        explicit Pause(bool on = true) : m_on(on) { s_paused += m_on ? 1 : 0; }
+        ~Pause() { s_paused -= m_on ? 1 : 0; }
         Pause(const Pause&) = delete;
         Pause& operator=(const Pause&) = delete;
+
+    private:
+        bool m_on;
     };
 
 private:

@@ -8,14 +8,20 @@
 #include "switchtimerecord.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStorageInfo>
 #include <QUuid>
 #include <QVariant>
 
 #include <algorithm>
 #include <limits>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace storage {
 
@@ -160,6 +166,12 @@ struct Kind<DateRange> {
     }
 };
 
+// Whether this process may write the file or folder, with the rights it writes with.
+bool isWritable(const QFileInfo& file)
+{
+    return faccessat(AT_FDCWD, QFile::encodeName(file.absoluteFilePath()).constData(), W_OK, AT_EACCESS) == 0;
+}
+
 QString selectRowsOf(const QString& table, const QStringList& columns)
 {
     return QStringLiteral("SELECT id, %1 FROM %2 WHERE project_id = ? AND channel <> %3 ORDER BY channel, program, position")
@@ -184,34 +196,40 @@ Database::~Database()
 
 bool Database::open(const QString& path, int busyTimeoutMs)
 {
+    m_path = path;
+    const bool existed = QFileInfo::exists(path);
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     m_db.setDatabaseName(path);
-    if (!m_db.open())
-        return fail(QStringLiteral("Cannot open %1").arg(path), m_db.lastError().text());
-    if (!configure(busyTimeoutMs)) {
-        m_db.close();
-        return false;
+    if (m_db.open() && configure(busyTimeoutMs))
+        return true;
+    if (!m_db.isOpen())
+        fail(QStringLiteral("Cannot open %1").arg(path), m_db.lastError());
+    m_db.close();
+    // A store begun now and not finished (a full disk) is no store: the next start begins anew.
+    if (!existed) {
+        for (const char* companion : { "", "-journal", "-wal", "-shm" })
+            QFile::remove(path + QLatin1String(companion));
     }
-    return true;
+    return false;
 }
 
 bool Database::configure(int busyTimeoutMs)
 {
-    // Wait for another program's write before anything else, and read the version before any
-    // statement that could change the file.
+    // Wait for another program's write before anything else, and check the version and the
+    // pages before any statement that could change the file.
     if (!exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(busyTimeoutMs)))
         return false;
-    QSqlQuery version(m_db);
-    if (!version.exec(QStringLiteral("PRAGMA user_version")) || !version.next())
-        return fail(QStringLiteral("Cannot read the schema version"), version.lastError().text());
-    const int fileVersion = version.value(0).toInt();
-    version.finish();
+    const int fileVersion = schemaVersion();
+    if (fileVersion < 0)
+        return false;
     if (fileVersion > SchemaVersion)
         return fail(QStringLiteral("The project database was written by a newer version of the program "
                                    "(schema %1; this version reads up to %2). It is left unchanged.")
                         .arg(fileVersion)
                         .arg(SchemaVersion),
-                    {});
+                    StorageService::NewerVersion);
+    if (!isSound())
+        return false;
     if (!exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !exec(QStringLiteral("PRAGMA synchronous = NORMAL"))
         || !exec(QStringLiteral("PRAGMA foreign_keys = ON")))
         return false;
@@ -223,6 +241,32 @@ bool Database::configure(int busyTimeoutMs)
     const QString unheld = QStringLiteral("DELETE FROM %1 WHERE project_id IS NULL OR channel = %2");
     return exec(unheld.arg(QStringLiteral("switch_times")).arg(DetachedChannel))
         && exec(unheld.arg(QStringLiteral("date_ranges")).arg(DetachedChannel));
+}
+
+int Database::schemaVersion()
+{
+    QSqlQuery version(m_db);
+    if (!version.exec(QStringLiteral("PRAGMA user_version")) || !version.next()) {
+        fail(QStringLiteral("Cannot read the schema version"), version.lastError());
+        return -1;
+    }
+    return version.value(0).toInt();
+}
+
+bool Database::isSound()
+{
+    // A truncated or overwritten file may still show a valid first page; the check reads every
+    // page, which takes milliseconds for the stores the program makes.
+    QSqlQuery check(m_db);
+    if (!check.exec(QStringLiteral("PRAGMA quick_check(3)")))
+        return fail(QStringLiteral("Cannot check the project database"), check.lastError());
+    QStringList faults;
+    while (check.next())
+        faults.append(check.value(0).toString());
+    if (faults == QStringList { QStringLiteral("ok") })
+        return true;
+    return fail(QStringLiteral("The project database is damaged: %1").arg(faults.join(QLatin1String("; "))),
+                StorageService::Damaged);
 }
 
 bool Database::createSchema()
@@ -245,7 +289,7 @@ bool Database::createSchema()
     };
     for (const QString& statement : statements) {
         if (!exec(statement)) {
-            exec(QStringLiteral("ROLLBACK"));
+            rollBack();
             return false;
         }
     }
@@ -256,15 +300,67 @@ bool Database::exec(const QString& statement)
 {
     QSqlQuery query(m_db);
     if (!query.exec(statement))
-        return fail(QStringLiteral("Statement failed: %1").arg(statement), query.lastError().text());
+        return fail(QStringLiteral("Statement failed: %1").arg(statement), query.lastError());
     return true;
 }
 
-bool Database::fail(const QString& what, const QString& detail)
+void Database::rollBack()
 {
-    m_error = detail.isEmpty() ? what : QStringLiteral("%1: %2").arg(what, detail);
+    // Ends the failed transaction; the failure that caused it stays the one reported.
+    QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+}
+
+bool Database::fail(const QString& what, const QSqlError& error)
+{
+    m_errorKind = kindOf(error);
+    m_error = QStringLiteral("%1: %2").arg(what, error.text());
     qCWarning(storageLog).noquote() << m_error;
     return false;
+}
+
+bool Database::fail(const QString& what, StorageService::StorageError kind)
+{
+    m_errorKind = kind;
+    m_error = what;
+    qCWarning(storageLog).noquote() << m_error;
+    return false;
+}
+
+StorageService::StorageError Database::kindOf(const QSqlError& error) const
+{
+    // SQLite's primary result codes (the low byte of an extended code).
+    enum { Perm = 3, ReadOnly = 8, IoError = 10, Corrupt = 11, Full = 13, CantOpen = 14, NotADatabase = 26 };
+    switch (error.nativeErrorCode().toInt() & 0xff) {
+    case Full:
+        return StorageService::DiskFull;
+    case Perm:
+    case ReadOnly:
+        return StorageService::ReadOnly;
+    case Corrupt:
+    case NotADatabase:
+        return StorageService::Damaged;
+    case CantOpen:
+    case IoError:
+        return fileSystemError(m_path);
+    default:
+        return StorageService::OtherError;
+    }
+}
+
+StorageService::StorageError Database::fileSystemError(const QString& path)
+{
+    // A disk this close to full cannot take the write-ahead log's index.
+    constexpr qint64 NearlyFull = 1024 * 1024;
+    QFileInfo folder(QFileInfo(path).absolutePath());
+    while (!folder.exists() && !folder.isRoot())
+        folder.setFile(folder.absolutePath());
+    const QFileInfo file(path);
+    if (!isWritable(folder) || (file.exists() && !isWritable(file)))
+        return StorageService::ReadOnly;
+    const qint64 available = QStorageInfo(folder.absoluteFilePath()).bytesAvailable();
+    if (available >= 0 && available < NearlyFull)
+        return StorageService::DiskFull;
+    return StorageService::InputOutput;
 }
 
 QList<Project> Database::loadProjects()
@@ -273,7 +369,7 @@ QList<Project> Database::loadProjects()
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT id, device, name, settings FROM projects ORDER BY id"))) {
-        fail(QStringLiteral("Cannot read the projects"), query.lastError().text());
+        fail(QStringLiteral("Cannot read the projects"), query.lastError());
         return projects;
     }
     while (query.next()) {
@@ -321,7 +417,7 @@ bool Database::readRecords(qint64 projectId, const ModelRows& model, ProjectSnap
     query.prepare(selectRowsOf(K::table(), columnsOf<typename K::Row>()));
     query.addBindValue(projectId);
     if (!query.exec())
-        return fail(QStringLiteral("Cannot read %1").arg(K::table()), query.lastError().text());
+        return fail(QStringLiteral("Cannot read %1").arg(K::table()), query.lastError());
     // Places count from 0 in each program, whatever gaps the file has.
     QHash<std::pair<int, int>, int> placed;
     int leftOut = 0;
@@ -438,7 +534,7 @@ bool Database::upsertRow(const QString& table, qint64 id, qint64 projectId, cons
     for (int i = 0; i < values.size(); ++i)
         query.bindValue(i + 2, values.at(i));
     if (!query.exec())
-        return fail(QStringLiteral("Cannot write to %1").arg(table), query.lastError().text());
+        return fail(QStringLiteral("Cannot write to %1").arg(table), query.lastError());
     m_lastInsertId = query.lastInsertId().toLongLong();
     return true;
 }
@@ -538,7 +634,7 @@ bool Database::writeRecords(qint64 projectId, ProjectSnapshot& saved, ProjectSna
         }
         remove.addBindValue(it.key());
         if (!remove.exec())
-            return fail(QStringLiteral("Cannot delete from %1").arg(K::table()), remove.lastError().text());
+            return fail(QStringLiteral("Cannot delete from %1").arg(K::table()), remove.lastError());
     }
     return true;
 }
@@ -557,7 +653,7 @@ bool Database::writeProjectRow(ProjectRecord& record, const ProjectSnapshot& sna
     query.addBindValue(QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
     query.addBindValue(record.id() > 0 ? QVariant(record.id()) : QVariant());
     if (!query.exec())
-        return fail(QStringLiteral("Cannot write project %1").arg(record.name), query.lastError().text());
+        return fail(QStringLiteral("Cannot write project %1").arg(record.name), query.lastError());
     if (record.id() == 0) {
         record.m_id = query.lastInsertId().toLongLong();
         m_newIds.append(&record);
@@ -620,7 +716,7 @@ bool Database::saveProject(ProjectRecord& record)
         query.prepare(QStringLiteral("SELECT 1 FROM projects WHERE id = ?"));
         query.addBindValue(record.id());
         if (!query.exec())
-            return fail(QStringLiteral("Cannot look project %1 up").arg(record.id()), query.lastError().text());
+            return fail(QStringLiteral("Cannot look project %1 up").arg(record.id()), query.lastError());
         exists = query.next();
     }
     // A project changed here that another program removed meanwhile is written whole again, so the
@@ -656,12 +752,10 @@ bool Database::save(const QList<Project>& projects)
         m_newIds.clear();
         return true;
     }
-    const QString error = m_error;
-    exec(QStringLiteral("ROLLBACK"));
+    rollBack();
     rollBackNewIds();
     for (int i = 0; i < projects.size(); ++i)
         projects.at(i).d->saved = before.at(i);
-    m_error = error;
     return false;
 }
 
@@ -678,7 +772,7 @@ bool Database::removeProject(qint64 id)
     query.prepare(QStringLiteral("DELETE FROM projects WHERE id = ?"));
     query.addBindValue(id);
     if (!query.exec())
-        return fail(QStringLiteral("Cannot remove project %1").arg(id), query.lastError().text());
+        return fail(QStringLiteral("Cannot remove project %1").arg(id), query.lastError());
     return true;
 }
 
@@ -687,7 +781,7 @@ QMap<QString, QString> Database::connectionCodes()
     QMap<QString, QString> codes;
     QSqlQuery query(m_db);
     if (!query.exec(QStringLiteral("SELECT device, code FROM connection_codes"))) {
-        fail(QStringLiteral("Cannot read the connection codes"), query.lastError().text());
+        fail(QStringLiteral("Cannot read the connection codes"), query.lastError());
         return codes;
     }
     while (query.next())
@@ -703,7 +797,7 @@ bool Database::setConnectionCode(const QString& device, const QString& code)
     query.addBindValue(device);
     query.addBindValue(code);
     if (!query.exec())
-        return fail(QStringLiteral("Cannot store the connection code of %1").arg(device), query.lastError().text());
+        return fail(QStringLiteral("Cannot store the connection code of %1").arg(device), query.lastError());
     return true;
 }
 
@@ -713,7 +807,7 @@ bool Database::removeConnectionCode(const QString& device)
     query.prepare(QStringLiteral("DELETE FROM connection_codes WHERE device = ?"));
     query.addBindValue(device);
     if (!query.exec())
-        return fail(QStringLiteral("Cannot remove the connection code of %1").arg(device), query.lastError().text());
+        return fail(QStringLiteral("Cannot remove the connection code of %1").arg(device), query.lastError());
     return true;
 }
 
@@ -721,7 +815,7 @@ int Database::clearConnectionCodes()
 {
     QSqlQuery query(m_db);
     if (!query.exec(QStringLiteral("DELETE FROM connection_codes"))) {
-        fail(QStringLiteral("Cannot clear the connection codes"), query.lastError().text());
+        fail(QStringLiteral("Cannot clear the connection codes"), query.lastError());
         return -1;
     }
     return query.numRowsAffected();

@@ -3,11 +3,13 @@
 #include "modelrows.h"
 #include "projectsnapshot.h"
 #include "storage/project.h"
+#include "storage/storageservice.h"
 
 #include <QList>
 #include <QMap>
 #include <QHash>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 
@@ -39,10 +41,17 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Opens or creates the file. A file of a newer schema is refused and left untouched.
+    // Opens or creates the file. A file of a newer schema, a damaged file and a file that cannot
+    // be written are refused and left untouched: nothing is written before they are checked.
     bool open(const QString& path, int busyTimeoutMs = DefaultBusyTimeoutMs);
     bool isOpen() const { return m_db.isOpen(); }
     QString errorString() const { return m_error; }
+    // What the last failure means to the user.
+    StorageService::StorageError error() const { return m_errorKind; }
+    // Why the file at path (or its folder, when it does not exist yet) cannot be opened or
+    // written: the file or its folder is read-only, the disk is full, or else the system failed
+    // to read or write.
+    static StorageService::StorageError fileSystemError(const QString& path);
 
     static Database* current() { return s_current; }
     void makeCurrent() { s_current = this; }
@@ -78,7 +87,15 @@ private:
     bool configure(int busyTimeoutMs);
     bool createSchema();
     bool exec(const QString& statement);
-    bool fail(const QString& what, const QString& detail);
+    // Reads the schema version; -1 when it cannot be read.
+    int schemaVersion();
+    // Whether SQLite finds the file's pages and tables sound.
+    bool isSound();
+    bool fail(const QString& what, const QSqlError& error);
+    bool fail(const QString& what, StorageService::StorageError kind);
+    StorageService::StorageError kindOf(const QSqlError& error) const;
+    // Ends a failed transaction.
+    void rollBack();
     bool readProgramData(ProjectRecord& record);
     // Reads the project's rows that its model holds into saved; the others stay in the file as
     // they are, unread.
@@ -119,7 +136,9 @@ private:
 
     QSqlDatabase m_db;
     QString m_connectionName;
+    QString m_path;
     QString m_error;
+    StorageService::StorageError m_errorKind = StorageService::NoError;
     // Records that got an id inside the running transaction: a rollback takes it back.
     QList<StorableRecord*> m_newIds;
     // One prepared upsert per table, made on first use.

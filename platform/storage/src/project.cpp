@@ -91,6 +91,7 @@ QFuture<devices::Ot2File> Project::buildFile(bool optimize, bool withAstro) cons
 
 void Project::loadDefaultExternalInputValues()
 {
+    const ChangeTracker::Pause defaults(d->id() == 0);
     const devices::Device model = catalogueEntry(d->device);
     for (int channel = 0; channel < model.kanals(); ++channel)
         setting(channel)->setExternalInputFunction(defaultExternalInput(model));
@@ -98,6 +99,7 @@ void Project::loadDefaultExternalInputValues()
 
 void Project::loadDefaultLocation()
 {
+    const ChangeTracker::Pause defaults(d->id() == 0);
     const devices::Device model = catalogueEntry(d->device);
     if (!model.hasDefaultLocation())
         return;

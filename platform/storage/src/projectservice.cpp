@@ -85,11 +85,12 @@ Project ProjectService::importOt2File(const QString& name, const devices::Ot2Fil
     return project.store() ? project : Project();
 }
 
-QString ProjectService::unusedName(const QString& name) const
+QString ProjectService::unusedName(const QString& name, const Project& except) const
 {
-    const auto taken = [this](const QString& candidate) {
-        return std::any_of(m_projects.cbegin(), m_projects.cend(),
-                           [&](const Project& project) { return project.name() == candidate; });
+    const auto taken = [&](const QString& candidate) {
+        return std::any_of(m_projects.cbegin(), m_projects.cend(), [&](const Project& project) {
+            return project != except && project.name() == candidate;
+        });
     };
     QString candidate = name;
     for (int number = 2; taken(candidate); ++number)

@@ -25,25 +25,50 @@ StorageService::~StorageService()
 bool StorageService::init()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString path = QDir(folder).filePath(QStringLiteral("projects.sqlite"));
     if (!QDir().mkpath(folder)) {
+        m_path = path;
         qCWarning(storageLog) << "Cannot create the folder" << folder;
-        setError(QStringLiteral("Cannot create the folder %1").arg(folder));
+        setError(Database::fileSystemError(path), QStringLiteral("Cannot create the folder %1").arg(folder));
         return false;
     }
-    return open(QDir(folder).filePath(QStringLiteral("projects.sqlite")));
+    return open(path);
 }
 
 bool StorageService::open(const QString& path)
 {
+    m_path = path;
     auto database = std::make_unique<Database>();
     if (!database->open(path)) {
-        setError(database->errorString());
+        setError(database->error(), database->errorString());
         return false;
     }
     m_database = std::move(database);
     m_database->makeCurrent();
+    emit availableChanged();
     qCDebug(storageLog) << "Projects stored in" << path;
     return true;
+}
+
+QString StorageService::errorText() const
+{
+    switch (m_errorKind) {
+    case NoError:
+        return {};
+    case ReadOnly:
+        return tr("Die Datei \"%1\" oder ihr Ordner ist schreibgeschützt.").arg(m_path);
+    case DiskFull:
+        return tr("Der Datenträger mit der Datei \"%1\" ist voll.").arg(m_path);
+    case NewerVersion:
+        return tr("Die Datei \"%1\" wurde von einer neueren Version des Programms geschrieben.").arg(m_path);
+    case Damaged:
+        return tr("Die Datei \"%1\" ist beschädigt.").arg(m_path);
+    case InputOutput:
+        return tr("Die Datei \"%1\" kann nicht gelesen oder geschrieben werden.").arg(m_path);
+    case OtherError:
+        break;
+    }
+    return tr("Die gespeicherten Projekte können nicht gelesen oder geschrieben werden.");
 }
 
 bool StorageService::save()
@@ -83,7 +108,9 @@ bool StorageService::write(const QList<Project>& projects)
 {
     if (!m_database) {
         qCWarning(storageLog) << "No project database to save to";
-        setError(QStringLiteral("The project database is not open"));
+        // The reason it could not be opened stays the reason.
+        if (m_errorKind == NoError)
+            setError(OtherError, QStringLiteral("The project database is not open"));
         emit saveFailed(m_error);
         return false;
     }
@@ -91,7 +118,7 @@ bool StorageService::write(const QList<Project>& projects)
     const bool written = m_database->save(projects);
     setBusy(false);
     if (!written) {
-        setError(m_database->errorString());
+        setError(m_database->error(), m_database->errorString());
         emit saveFailed(m_error);
         return false;
     }
@@ -144,8 +171,9 @@ void StorageService::setBusy(bool busy)
     emit busyChanged(busy);
 }
 
-void StorageService::setError(const QString& error)
+void StorageService::setError(StorageError kind, const QString& error)
 {
+    m_errorKind = kind;
     m_error = error;
     emit errorStringChanged();
 }

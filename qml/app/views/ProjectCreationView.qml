@@ -35,13 +35,29 @@ AppView {
             objectName: "storedProjectsButton"
             source: Icons.home
             text: bindTr("New project", "Gespeicherte Projekte")
-            enabled: mainController.nbProjects > 0
+            enabled: storageService.available && mainController.nbProjects > 0
             onClicked: ViewLoader.openView(View.HomeScreenView)
         }
     ]
 
+    // Why the stored projects are off when their store could not be opened.
+    DefaultText {
+        id: storeNotice
+        objectName: "storedProjectsNotice"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: Metrics.middleMargin
+        visible: !storageService.available
+        text: bindTr("New project", "Gespeicherte Projekte sind nicht verfügbar: %1").arg(storageService.errorText)
+        color: Colors.red
+        wrapMode: Text.WordWrap
+        elide: Text.ElideNone
+    }
+
     ProjectCreation {
         anchors.fill: parent
         anchors.margins: Metrics.middleMargin
+        anchors.topMargin: storeNotice.visible ? storeNotice.height + 2 * Metrics.middleMargin : Metrics.middleMargin
     }
 }

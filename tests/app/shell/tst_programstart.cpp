@@ -17,6 +17,9 @@
 
 #include "cloudcredentials.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 // The built program itself, started as a user starts it: with a project file named on the command
 // line it stores that project once; without one it stores nothing. Each run gets a home of its
 // own. The program runs until its main window is loaded and the event loop runs (it says so in
@@ -119,12 +122,14 @@ private:
 
 // Starts the program, waits until its main window is loaded and ends it; what it wrote to its
 // standard output and error goes to output.
-QString runProgram(const ProgramHome& home, const QStringList& arguments, QByteArray* output = nullptr)
+// The program's own file, or a shell that starts it (with exec, so that ending it ends the program).
+QString runProgram(const ProgramHome& home, const QStringList& arguments, QByteArray* output = nullptr,
+                   const QString& executable = QStringLiteral(TARVINO_PROGRAM))
 {
     QProcess program;
     program.setProcessEnvironment(home.environment());
     program.setProcessChannelMode(QProcess::MergedChannels);
-    program.start(QStringLiteral(TARVINO_PROGRAM), arguments);
+    program.start(executable, arguments);
     if (!program.waitForStarted(60000))
         return QStringLiteral("the program does not start");
     QByteArray log;
@@ -183,6 +188,32 @@ private slots:
         // The home is new: the terms pop-up was open beside the imported project and nobody
         // accepted it.
         QVERIFY(home.setting(QStringLiteral("settings/AcceptedTermsAndConditions")) != QStringLiteral("1_true"));
+    }
+
+    // A file whose name is no valid UTF-8 (a Latin-1 "ä", as older systems wrote it) opens from
+    // the command line all the same.
+    void aFileNameThatIsNoUtf8OpensFromTheCommandLine()
+    {
+        ProgramHome home;
+        devices::Ot2File file(104);
+        file.fitToDevice(m_devices.deviceByOt2Number(104));
+        const QByteArray text = file.toText();
+        const QByteArray path = QFile::encodeName(home.path("home")) + "/Pl\xe4ne.ot2";
+        const int descriptor = ::open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(descriptor >= 0);
+        QCOMPARE(::write(descriptor, text.constData(), size_t(text.size())), ssize_t(text.size()));
+        ::close(descriptor);
+
+        // Arguments of QProcess are UTF-8: the shell makes the byte.
+        const QString failure =
+            runProgram(home,
+                       {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$1/Pl$(printf '\\344')ne.ot2\""),
+                        QStringLiteral(TARVINO_PROGRAM), home.path("home")},
+                       nullptr, QStringLiteral("/bin/sh"));
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        const Run run = home.stored();
+        QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
+        QCOMPARE(run.projects, QStringList{QFile::decodeName("Pl\xe4ne")});
     }
 
     void withoutAFileNothingIsStored()

@@ -42,6 +42,31 @@ QStringList exportedFiles(const QString& folder)
 
 const QString NotAProjectFile = QStringLiteral(">> The file being imported isn't an ot2 file!");
 
+// The warnings logged while it lives.
+class WarningLog {
+public:
+    WarningLog()
+    {
+        s_lines.clear();
+        s_previous = qInstallMessageHandler(record);
+    }
+    ~WarningLog() { qInstallMessageHandler(s_previous); }
+    WarningLog(const WarningLog&) = delete;
+    WarningLog& operator=(const WarningLog&) = delete;
+
+    QString text() const { return s_lines.join(u'\n'); }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type == QtWarningMsg)
+            s_lines.append(message);
+        s_previous(type, context, message);
+    }
+    inline static QtMessageHandler s_previous = nullptr;
+    inline static QStringList s_lines;
+};
+
 } // namespace
 
 class TestProjectFiles : public QObject {
@@ -142,6 +167,93 @@ private slots:
         QCOMPARE(counted.size(), 0);
         QCOMPARE(f->mainController->nbProjects(), 1);
         QCOMPARE(f->mainController->currentProject(), open);
+    }
+
+    void refusedFilesAreToldWhy_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("not a project file")
+            << "notes.ot2" << QByteArray("[General]\nText=hello\n")
+            << "Die Datei \"notes.ot2\" ist keine TARVINO rix2/rix3-Datei." << NotAProjectFile;
+        QTest::newRow("unknown model")
+            << "Future.ot2" << QByteArray("[Ident]\nName=TARVINO project\nFormatVersion=1\nDevice=9999\n")
+            << "Die Datei \"Future.ot2\" ist für ein Gerätemodell (9999), das diese Version des Programms nicht kennt."
+            << ">> The file being imported is for the unknown model 9999";
+        // 99 bytes that claim 100,000 switch times.
+        QTest::newRow("over the entry bound")
+            << "Huge.ot2"
+            << QByteArray("[Ident]\nName=TARVINO project\nFormatVersion=1\nDevice=104\n"
+                          "\n[Channel0.Program0]\nSwitches\\size=100000\n\n")
+            << "Die Datei \"Huge.ot2\" enthält 100000 Schaltzeiten und Datumsbereiche, mehr als ein Projekt ihres "
+               "Gerätemodells haben kann. Sie ist vermutlich beschädigt."
+            << ">> The file being imported holds 100000 switch times and date ranges, more than the 3200 a project "
+               "of model 104 may hold";
+        QTest::newRow("missing") << "none.ot2" << QByteArray() << "Die Datei \"none.ot2\" kann nicht gelesen werden."
+                                 << ">> Cannot read the project file";
+    }
+
+    // A refused file stores nothing, leaves the open project open and tells the user why; the log
+    // names the same reason.
+    void refusedFilesAreToldWhy()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        QFETCH(QString, logged);
+        const QString path = QDir(f->folder.path()).filePath(name);
+        if (!content.isEmpty())
+            QVERIFY(ExportFiles::writeFile(path, content));
+        ProjectController* open = f->mainController->currentProject();
+        QSignalSpy refused(f->mainController.get(), &MainController::projectFileRefused);
+        QSignalSpy shortened(f->mainController.get(), &MainController::projectFileShortened);
+        const WarningLog log;
+        QVERIFY(!f->mainController->importOt2File(path));
+        QCOMPARE(refused.size(), 1);
+        QCOMPARE(refused.first().first().toString(), reason);
+        QCOMPARE(shortened.size(), 0);
+        QVERIFY2(log.text().contains(logged), qPrintable(log.text()));
+        if (logged != NotAProjectFile)
+            QVERIFY2(!log.text().contains(NotAProjectFile), qPrintable(log.text()));
+        QCOMPARE(f->mainController->nbProjects(), 1);
+        QCOMPARE(f->mainController->currentProject(), open);
+    }
+
+    // A file of a larger model: what its model lacks is left out, and the user is told how much.
+    void aFileOfALargerModelTellsWhatWasLeftOut()
+    {
+        // Eight channels of five switch times each, in a file that names a model of one channel
+        // and one program.
+        const devices::Device small = modelWith(1, 1);
+        QVERIFY(small.ot2Number() > 0);
+        QByteArray text = "[Ident]\nName=TARVINO project\nFormatVersion=1\nDevice="
+                          + QByteArray::number(small.ot2Number()) + "\n";
+        for (int channel = 0; channel < 8; ++channel) {
+            text += "[Channel" + QByteArray::number(channel) + ".Program0]\nSwitches\\size=5\n";
+            for (int entry = 1; entry <= 5; ++entry)
+                text += "Switches\\" + QByteArray::number(entry) + "\\StartTime=" + QByteArray::number(entry * 600)
+                        + "\nSwitches\\" + QByteArray::number(entry) + "\\StartDays=254\n";
+        }
+        const QString path = QDir(f->folder.path()).filePath(QStringLiteral("Large.ot2"));
+        QVERIFY(ExportFiles::writeFile(path, text));
+        QSignalSpy shortened(f->mainController.get(), &MainController::projectFileShortened);
+        QSignalSpy refused(f->mainController.get(), &MainController::projectFileRefused);
+
+        QVERIFY(f->mainController->importOt2File(path));
+        QCOMPARE(refused.size(), 0);
+        QCOMPARE(shortened.size(), 1);
+        QCOMPARE(shortened.first().first().toString(),
+                 QStringLiteral("Die Datei \"Large.ot2\" enthält Kanäle oder Programme, die ihr Gerätemodell nicht "
+                                "hat. Nicht übernommen:\n– 7 Kanäle\n– 35 Schaltzeiten und Datumsbereiche"));
+        const storage::Project imported = f->projectService->projets().constLast();
+        QCOMPARE(imported.constData()->constChannel(0)->constProgram(0)->switches().size(), 5);
+
+        // A file its model takes whole says nothing.
+        QVERIFY(ExportFiles::writeFile(path, projectFile));
+        QVERIFY(f->mainController->importOt2File(path));
+        QCOMPARE(shortened.size(), 1);
     }
 
     void nameFromFileName_data()
@@ -326,6 +438,16 @@ private slots:
     }
 
 private:
+    // A model of the catalogue with that many channels and programs; an invalid one when none has.
+    static devices::Device modelWith(int channels, int programs)
+    {
+        for (const devices::Device& device : devices::DeviceService::instance().devices()) {
+            if (device.kanals() == channels && device.programms() == programs && !device.hasExtensionModule())
+                return device;
+        }
+        return {};
+    }
+
     std::unique_ptr<ProjectsFixture> f;
     storage::Project project;
     QByteArray projectFile;

@@ -3,10 +3,18 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QTextStream>
+#include <QTimer>
+
+#include <devices/eepromservice.h>
+#include <storage/switchtime.h>
 
 #include "channelcontroller.h"
 #include "exportfiles.h"
@@ -15,6 +23,7 @@
 #include "projectcontrollerfactory.h"
 #include "projectcreationviewcontroller.h"
 #include "projectfiles.h"
+#include "storedrows.h"
 
 // A project's life in the program: created from the form, edited, saved to a project file, read
 // back by a second run of the program, imported, duplicated and sent.
@@ -76,6 +85,76 @@ int runProgram(int argc, char* argv[]) {
     return 0;
 }
 
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList storedNames(const storage::ProjectService& service) {
+    QStringList names;
+    for (const storage::Project& project : service.projets())
+        names.append(project.name());
+    return names;
+}
+
+// Answers the modal dialogs as they open, one step for each dialog shown (the file dialog again
+// after its question has closed), as a user answers them; a dialog beyond the steps is
+// cancelled and counted.
+class DialogAnswers : public QObject {
+public:
+    using Step = std::function<void(QDialog*)>;
+
+    explicit DialogAnswers(QList<Step> steps) : m_steps(std::move(steps)) {
+        m_watch.setInterval(20);
+        connect(&m_watch, &QTimer::timeout, this, [this] {
+            auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!shown || !shown->isVisible() || shown == m_answered)
+                return;
+            m_answered = shown;
+            const Step step = m_steps.isEmpty() ? Step([this](QDialog* dialog) {
+                ++unexpected;
+                dialog->reject();
+            })
+                                                : m_steps.takeFirst();
+            // Answered from the dialog's own loop, after this look has returned.
+            QMetaObject::invokeMethod(this, [step, shown] { step(shown); }, Qt::QueuedConnection);
+        });
+        m_watch.start();
+    }
+
+    bool done() const { return m_steps.isEmpty() && unexpected == 0; }
+    int unexpected = 0;
+
+private:
+    QList<Step> m_steps;
+    QTimer m_watch;
+    QPointer<QDialog> m_answered;
+};
+
+// The name typed into the file dialog and confirmed.
+DialogAnswers::Step typeName(const QString& name, QStringList* proposed) {
+    return [name, proposed](QDialog* shown) {
+        auto* dialog = qobject_cast<QFileDialog*>(shown);
+        QVERIFY(dialog);
+        proposed->append(dialog->selectedFiles().value(0));
+        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(field);
+        field->setText(name);
+        QMetaObject::invokeMethod(dialog, "accept");
+    };
+}
+
+DialogAnswers::Step answerQuestion(QMessageBox::StandardButton answer, QStringList* asked) {
+    return [answer, asked](QDialog* shown) {
+        auto* question = qobject_cast<QMessageBox*>(shown);
+        QVERIFY(question);
+        asked->append(question->text());
+        question->button(answer)->click();
+    };
+}
+
+void cancel(QDialog* shown) { shown->reject(); }
+
 } // namespace
 
 class TestProjectLifecycle : public QObject {
@@ -83,6 +162,8 @@ class TestProjectLifecycle : public QObject {
 
 private:
     std::unique_ptr<ProjectsFixture> f;
+
+    QString storePath() const { return f->folder.filePath(QStringLiteral("projects.sqlite")); }
 
     static QByteArray run(const QStringList& arguments) {
         const QString mode = arguments.join(u' ');
@@ -113,10 +194,10 @@ private slots:
     void aSavedProjectReadsBackInTheNextRun() {
         QTemporaryDir folder;
         QCOMPARE(run({QStringLiteral("create"), folder.path()}), QByteArray());
-        const QByteArray expected =
-            "Plant lcd=2 wiSoHour=3 title=Hall lights hours=1234 changeover=05:30:00\n";
+        const QByteArray expected = "lcd=2 wiSoHour=3 title=Hall lights hours=1234 changeover=05:30:00\n";
+        // The file's project is stored already: the one read from the file gets a name of its own.
         QCOMPARE(run({folder.filePath(QStringLiteral("Plant.ot2")), QStringLiteral("read"), folder.path()}),
-                 expected + expected);
+                 "Plant " + expected + "Plant (2) " + expected);
     }
 
     void saveRenamesAfterTheFileAndCountsAsSaved() {
@@ -130,7 +211,7 @@ private slots:
         });
         QSignalSpy saved(f->storageService.get(), &storage::StorageService::saved);
         QVERIFY(f->mainController->saveCurrentProject());
-        QVERIFY(suggested.endsWith(QStringLiteral("/Draft")));
+        QVERIFY(suggested.endsWith(QStringLiteral("/Draft.ot2")));
         // The dialog opens in a folder that exists, here the home without a documents folder.
         QVERIFY(QFileInfo(suggested).dir().exists());
         QCOMPARE(project->name(), QStringLiteral("Garden"));
@@ -157,6 +238,110 @@ private slots:
         QCOMPARE(project->name(), QStringLiteral("Garden"));
     }
 
+    // A file of the name without suffix exists: the dialog had no reason to ask about it, so it is
+    // asked again with the suffix, and the file is replaced only once that answer stands.
+    void aNameWithoutSuffixReplacesNoFileUnasked() {
+        QTemporaryDir folder;
+        ProjectController* project = createEdited(QStringLiteral("Draft"));
+        QVERIFY(project);
+        const QString existing = folder.filePath(QStringLiteral("Garden.ot2"));
+        QVERIFY(ExportFiles::writeFile(existing, "kept"));
+        QStringList suggested;
+        QStringList answers{folder.filePath(QStringLiteral("Garden")), QString()};
+        ExportFiles::setSaveFileChooser([&](const QString& path) {
+            suggested.append(path);
+            return answers.takeFirst();
+        });
+        QVERIFY(!f->mainController->saveCurrentProject());
+        QCOMPARE(suggested.size(), 2);
+        QCOMPARE(suggested.at(1), existing);
+        QCOMPARE(contentOf(existing), QByteArray("kept"));
+        QCOMPARE(project->name(), QStringLiteral("Draft"));
+        QVERIFY(project->filePath().isEmpty());
+
+        answers = QStringList{folder.filePath(QStringLiteral("Garden")), existing};
+        QVERIFY(f->mainController->saveCurrentProject());
+        QCOMPARE(contentOf(existing), ProjectFiles::toBytes(project->toOt2()));
+        QCOMPARE(project->name(), QStringLiteral("Garden"));
+    }
+
+    // The real save dialog: it proposes the project's file with its suffix, adds the suffix to
+    // a name typed without it and asks before it replaces that file.
+    void theSaveDialogAsksBeforeItReplacesAFile() {
+        ExportFiles::setSaveFileChooser({});
+        ProjectController* project = createEdited(QStringLiteral("Draft"));
+        QVERIFY(project);
+        const QString existing = ExportFiles::documentsFilePath(QStringLiteral("Garden.ot2"));
+        QVERIFY(ExportFiles::writeFile(existing, "kept"));
+        QStringList proposed;
+        QStringList asked;
+        {
+            DialogAnswers answers({typeName(QStringLiteral("Garden"), &proposed),
+                                   answerQuestion(QMessageBox::No, &asked), cancel});
+            QVERIFY(!f->mainController->saveCurrentProject());
+            QVERIFY(answers.done());
+        }
+        QCOMPARE(proposed, QStringList{ExportFiles::documentsFilePath(QStringLiteral("Draft.ot2"))});
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked.first().contains(QStringLiteral("Garden.ot2")), qPrintable(asked.first()));
+        QCOMPARE(contentOf(existing), QByteArray("kept"));
+        QCOMPARE(project->name(), QStringLiteral("Draft"));
+
+        {
+            DialogAnswers answers({typeName(QStringLiteral("Garden"), &proposed),
+                                   answerQuestion(QMessageBox::Yes, &asked)});
+            QVERIFY(f->mainController->saveCurrentProject());
+            QVERIFY(answers.done());
+        }
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(contentOf(existing), ProjectFiles::toBytes(project->toOt2()));
+        QCOMPARE(project->name(), QStringLiteral("Garden"));
+        QCOMPARE(project->filePath(), existing);
+        QFile::remove(existing);
+    }
+
+    // Saved under the file name of another stored project, a project takes the name with a
+    // number: the list never shows one name twice. Its own name it keeps.
+    void savingAsAnotherProjectsFileKeepsTheNamesApart() {
+        QTemporaryDir folder;
+        const storage::Project plant = ProjectsFixture::stored(Rix3Weekly2, QStringLiteral("Plant"));
+        ProjectController* garden = createEdited(QStringLiteral("Garden"));
+        QVERIFY(garden);
+        const QString path = folder.filePath(QStringLiteral("Plant.ot2"));
+        ExportFiles::setSaveFileChooser([&](const QString&) { return path; });
+        QVERIFY(f->mainController->saveCurrentProject(true));
+        QCOMPARE(garden->name(), QStringLiteral("Plant (2)"));
+        QCOMPARE(storedNames(*f->projectService), (QStringList{QStringLiteral("Plant"), QStringLiteral("Plant (2)")}));
+        // Saved again to its file, it stays as it is.
+        QVERIFY(f->mainController->saveCurrentProject());
+        QCOMPARE(garden->name(), QStringLiteral("Plant (2)"));
+
+        f->mainController->setSelectedProjectId(int(plant.id()));
+        QVERIFY(f->mainController->openProject());
+        QVERIFY(f->mainController->saveCurrentProject(true));
+        QCOMPARE(f->mainController->currentProject()->name(), QStringLiteral("Plant"));
+    }
+
+    // Imported twice, a file gives two projects of two names besides the one it was saved from.
+    void importingAFileTwiceKeepsTheNamesApart() {
+        QTemporaryDir folder;
+        ProjectController* plant = createEdited(QStringLiteral("Plant"));
+        QVERIFY(plant);
+        const QString path = folder.filePath(QStringLiteral("Plant.ot2"));
+        ExportFiles::setSaveFileChooser([&](const QString&) { return path; });
+        QVERIFY(f->mainController->saveCurrentProject());
+        QVERIFY(f->mainController->importOt2File(path));
+        QVERIFY(f->mainController->importOt2File(path));
+        QCOMPARE(storedNames(*f->projectService),
+                 (QStringList{QStringLiteral("Plant"), QStringLiteral("Plant (2)"), QStringLiteral("Plant (3)")}));
+        ProjectController* imported = f->mainController->currentProject();
+        QCOMPARE(imported->name(), QStringLiteral("Plant (3)"));
+        QCOMPARE(imported->filePath(), path);
+        // Stored so.
+        for (const storage::Project& project : f->projectService->projets())
+            QCOMPARE(storedRows(storePath(), project.id()).value(0).section(u'|', 2, 2), project.name());
+    }
+
     void aFailedSaveChangesNothing() {
         QTemporaryDir folder;
         ProjectController* project = createEdited(QStringLiteral("Draft"));
@@ -177,6 +362,78 @@ private slots:
         ExportFiles::setSaveFileChooser([](const QString&) { return QString(); });
         QVERIFY(!f->mainController->saveCurrentProject());
         QCOMPARE(project->name(), QStringLiteral("Draft"));
+    }
+
+    void openingAnotherProjectWritesNoPendingEdit_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("project file imported") << "file";
+        QTest::newRow("file handed over by the desktop") << "handed over";
+        QTest::newRow("project read from a device") << "device read";
+        QTest::newRow("image from the serial link") << "serial";
+        QTest::newRow("copy from the home list") << "copy";
+        QTest::newRow("new project") << "new";
+    }
+
+    // With edits pending in the open project (a third switch time, another title), any way of
+    // opening another project that asks nothing writes none of them: they stay pending until
+    // the user saves them, or drops them.
+    void openingAnotherProjectWritesNoPendingEdit() {
+        QFETCH(QString, way);
+        devices::EepromService eeprom;
+        devices::EepromService::m_instance = &eeprom;
+        eeprom.init();
+        ProjectController* open = createEdited(QStringLiteral("Hall"));
+        QVERIFY(open);
+        storage::Project hall = open->project();
+        storage::StorableRef<storage::Program> weekly = hall.data()->channel(0)->program(0);
+        weekly->setSwitches({storage::SwitchTime(storage::SwitchTime::Switch, storage::SwitchTime::On, 6 * 3600, 254),
+                             storage::SwitchTime(storage::SwitchTime::Switch, storage::SwitchTime::Off, 18 * 3600, 254)});
+        QVERIFY(f->storageService->save());
+        const QStringList stored = storedRows(storePath(), hall.id());
+        QCOMPARE(stored.size(), 3);
+
+        QList<storage::SwitchTime> switches = weekly->switches();
+        switches.append(storage::SwitchTime(storage::SwitchTime::Switch, storage::SwitchTime::On, 20 * 3600, 254));
+        weekly->setSwitches(switches);
+        open->metadataController()->setProjectTitle(QStringLiteral("Pending title"));
+        QVERIFY(f->mainController->dirty());
+
+        const devices::Ot2File other = open->toOt2();
+        if (way == QLatin1String("file")) {
+            QTemporaryDir folder;
+            const QString path = folder.filePath(QStringLiteral("Other.ot2"));
+            QVERIFY(ProjectFiles::writeProjectFile(path, other));
+            QVERIFY(f->mainController->importOt2File(path));
+        } else if (way == QLatin1String("handed over")) {
+            QVERIFY(QMetaObject::invokeMethod(f->mainController.get(), "receivedOt2File",
+                                              Q_ARG(QString, QStringLiteral("Other")), Q_ARG(QString, QString()),
+                                              Q_ARG(QByteArray, ProjectFiles::toBytes(other))));
+            QVERIFY(f->mainController->importOt2File(QStringLiteral("Other")));
+        } else if (way == QLatin1String("device read")) {
+            QVERIFY(f->mainController->openReadProject(QStringLiteral("Other"), other));
+        } else if (way == QLatin1String("serial")) {
+            QSignalSpy display(f->mainController.get(), &MainController::displayOpenedProject);
+            f->mainController->openProjectFromBytes(eeprom.projectToBytes(other), Rix3Weekly2);
+            QCOMPARE(display.count(), 1);
+        } else if (way == QLatin1String("copy")) {
+            QVERIFY(f->mainController->duplicate(QStringLiteral("Other")));
+        } else {
+            QVERIFY(f->mainController->createProject(Rix3Weekly2, QStringLiteral("Other")));
+        }
+        QVERIFY(f->mainController->currentProject()->id() != hall.id());
+        QCOMPARE(storedRows(storePath(), hall.id()), stored);
+        QVERIFY(f->mainController->dirty());
+        QCOMPARE(hall.projectTitle(), QStringLiteral("Pending title"));
+        QCOMPARE(weekly->switches().size(), 3);
+
+        // "Änderungen ignorieren" drops them; nothing of them is written later.
+        f->mainController->discardChanges();
+        QVERIFY(!f->mainController->dirty());
+        QCOMPARE(hall.projectTitle(), QStringLiteral("Hall lights"));
+        QCOMPARE(hall.constData()->constChannel(0)->constProgram(0)->switches().size(), 2);
+        QVERIFY(f->storageService->save());
+        QCOMPARE(storedRows(storePath(), hall.id()), stored);
+        devices::EepromService::m_instance = nullptr;
     }
 
     void importOpensTheProjectUnderTheFilesName() {

@@ -1,16 +1,21 @@
 #include "database.h"
+#include "fileaccess.h"
 #include "projectsample.h"
 #include "storagefixture.h"
 #include "summertimegaps.h"
 
 #include <storage/astroproject.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUuid>
+
+#include <algorithm>
 
 using namespace storage;
 
@@ -73,6 +78,10 @@ private slots:
     void failedSaveKeepsThePreviousState();
     void twoProgramsSaveTheSameProject();
     void newerDatabaseIsRefusedUntouched();
+    void unopenableStoreIsLeftAsItIs_data();
+    void unopenableStoreIsLeftAsItIs();
+    void failedSaveIsToldInTheUsersWords_data();
+    void failedSaveIsToldInTheUsersWords();
     void projectListFollowsStoreRenameAndRemove();
     void renameWithoutReadingTheContentKeepsIt();
     void pendingEditsAreWrittenAtTheEnd();
@@ -346,12 +355,146 @@ void TstPersistence::newerDatabaseIsRefusedUntouched()
     QSignalSpy errorChanged(&service, &StorageService::errorStringChanged);
     QVERIFY(!service.open(path()));
     QVERIFY(service.errorString().contains("newer version"));
+    QCOMPARE(service.error(), StorageService::NewerVersion);
     QCOMPARE(errorChanged.size(), 1);
     QVERIFY(!service.save());
 
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
     QVERIFY(!QFile::exists(path() + "-wal"));
+}
+
+void TstPersistence::unopenableStoreIsLeftAsItIs_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("text");
+    const QString damaged = QStringLiteral("Die Datei \"%1\" ist beschädigt.");
+    const QString readOnly = QStringLiteral("Die Datei \"%1\" oder ihr Ordner ist schreibgeschützt.");
+    const QString full = QStringLiteral("Der Datenträger mit der Datei \"%1\" ist voll.");
+    QTest::newRow("truncated") << "truncated" << true << int(StorageService::Damaged) << damaged;
+    QTest::newRow("random bytes") << "random" << true << int(StorageService::Damaged) << damaged;
+    // The first page intact, so that the version reads; only the check of every page finds it.
+    QTest::newRow("overwritten page") << "overwritten page" << true << int(StorageService::Damaged) << damaged;
+    QTest::newRow("read-only folder") << "read-only folder" << true << int(StorageService::ReadOnly) << readOnly;
+    QTest::newRow("read-only folder, no store yet") << "read-only folder" << false << int(StorageService::ReadOnly) << readOnly;
+    QTest::newRow("read-only file") << "read-only file" << true << int(StorageService::ReadOnly) << readOnly;
+    QTest::newRow("full disk") << "full disk" << true << int(StorageService::DiskFull) << full;
+    QTest::newRow("full disk, no store yet") << "full disk" << false << int(StorageService::DiskFull) << full;
+}
+
+// Whatever keeps the store from opening, its file stays byte for byte as it was, and the
+// reason is told in the user's words. The reason stays when a save is tried later.
+void TstPersistence::unopenableStoreIsLeftAsItIs()
+{
+    QFETCH(QString, cause);
+    QFETCH(bool, stored);
+    QFETCH(int, error);
+    QFETCH(QString, text);
+    QString store = path();
+    if (stored) {
+        StorageFixture fixture(store);
+        QVERIFY(storedSampleId(fixture) > 0);
+    }
+    QTemporaryDir disk;
+    if (cause == QLatin1String("full disk")) {
+        if (!fileaccess::mountOwnDisk(disk.path(), 1024 * 1024))
+            QSKIP("The system lets this test mount no disk of its own");
+        const QString onDisk = QDir(disk.path()).filePath(QStringLiteral("projects.sqlite"));
+        QVERIFY(!stored || QFile::copy(store, onDisk));
+        store = onDisk;
+        fileaccess::fillDisk(disk.path());
+    }
+    QFile file(store);
+    if (cause == QLatin1String("truncated")) {
+        QVERIFY(file.resize(file.size() / 2));
+    } else if (cause == QLatin1String("random")) {
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (int block = 0; block < 16; ++block)
+            file.write(QUuid::createUuid().toRfc4122().repeated(64));
+        file.close();
+    } else if (cause == QLatin1String("overwritten page")) {
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.size() >= 3 * 4096);
+        QVERIFY(file.seek(file.size() - 4096));
+        file.write(QUuid::createUuid().toRfc4122().repeated(256));
+        file.close();
+    }
+    const QString folder = QFileInfo(store).absolutePath();
+    const QFile::Permissions permissions = QFile::permissions(folder);
+    if (cause == QLatin1String("read-only folder"))
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    if (cause == QLatin1String("read-only file"))
+        QVERIFY(QFile::setPermissions(store, QFile::ReadOwner));
+    QByteArray before;
+    if (stored) {
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        before = file.readAll();
+        file.close();
+    }
+
+    {
+        const fileaccess::PermissionBitsBind bound;
+        QVERIFY(bound.isBound());
+        StorageService service;
+        StorageService::m_instance = &service;
+        QVERIFY(!service.open(store));
+        QVERIFY(!service.isAvailable());
+        QCOMPARE(service.error(), StorageService::StorageError(error));
+        QCOMPARE(service.errorText(), text.arg(store));
+        QVERIFY(!service.save());
+        QCOMPARE(service.error(), StorageService::StorageError(error));
+        StorageService::m_instance = nullptr;
+    }
+    QFile::setPermissions(folder, permissions);
+    QCOMPARE(file.exists(), stored);
+    if (stored) {
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    }
+    if (cause == QLatin1String("full disk"))
+        QCOMPARE(umount2(QFile::encodeName(disk.path()).constData(), MNT_DETACH), 0);
+}
+
+void TstPersistence::failedSaveIsToldInTheUsersWords_data()
+{
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("text");
+    // The connection's own limits make SQLite answer as a full disk and a read-only file do.
+    QTest::newRow("disk full") << "PRAGMA max_page_count = 1" << int(StorageService::DiskFull)
+                               << "Der Datenträger mit der Datei \"%1\" ist voll.";
+    QTest::newRow("read-only") << "PRAGMA query_only = 1" << int(StorageService::ReadOnly)
+                               << "Die Datei \"%1\" oder ihr Ordner ist schreibgeschützt.";
+}
+
+void TstPersistence::failedSaveIsToldInTheUsersWords()
+{
+    QFETCH(QString, refusal);
+    QFETCH(int, error);
+    QFETCH(QString, text);
+    StorageFixture fixture(path());
+    const qint64 id = storedSampleId(fixture);
+    QVERIFY(id > 0);
+    const QStringList names = QSqlDatabase::connectionNames();
+    const auto own = std::find_if(names.cbegin(), names.cend(),
+                                  [](const QString& name) { return name.startsWith(QLatin1String("storage-")); });
+    QVERIFY(own != names.cend());
+    QVERIFY(QSqlQuery(QSqlDatabase::database(*own)).exec(refusal));
+    Project project = fixture.projects().byId(id);
+    project.setProjectDesc(QString(20000, u'x'));
+    QSignalSpy failed(&fixture.storage(), &StorageService::saveFailed);
+
+    QVERIFY(!fixture.storage().save());
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(fixture.storage().error(), StorageService::StorageError(error));
+    QCOMPARE(fixture.storage().errorText(), text.arg(path()));
+    // The log keeps SQLite's words.
+    QVERIFY(!fixture.storage().errorString().isEmpty());
+    QVERIFY(fixture.storage().isDirty());
+    QVERIFY(QSqlQuery(QSqlDatabase::database(*own)).exec(QStringLiteral("PRAGMA query_only = 0")));
+    QVERIFY(QSqlQuery(QSqlDatabase::database(*own)).exec(QStringLiteral("PRAGMA max_page_count = 1000000")));
 }
 
 void TstPersistence::projectListFollowsStoreRenameAndRemove()

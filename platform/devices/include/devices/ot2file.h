@@ -202,6 +202,19 @@ public:
         bool operator==(const Astro&) const = default;
     };
 
+    // What restore() made of a file: why it refused it, or what of it the model could not take.
+    struct RestoreReport {
+        enum Refusal { Accepted, NotAProjectFile, UnknownModel, TooManyEntries };
+        Refusal refusal = Accepted;
+        int model = 0;         // "Ident"/"Device" as the file gives it
+        qint64 entries = 0;    // TooManyEntries: the switch times and date ranges the file gives
+        qint64 bound = 0;      // and the most it may give
+        // Channels of other models, and the switch times and date ranges in them and in
+        // programs the model lacks: left out of an accepted file.
+        int channelsLeftOut = 0;
+        qint64 entriesLeftOut = 0;
+    };
+
     Ot2File() = default;
     explicit Ot2File(int ot2Number) : m_ot2Number(ot2Number) {}
 
@@ -235,8 +248,9 @@ public:
     // Reads a project file. False (and the record left as it was) when the file has no
     // "Ident"/"Name" naming a project file, names a model the catalogue does not know or gives
     // more switch times and date ranges than EntryBoundFactor times the model's memory; a
-    // missing or unusable value takes its default.
-    bool restore(QSettings& settings);
+    // missing or unusable value takes its default. The report, when given, tells why or what was
+    // left out.
+    bool restore(QSettings& settings, RestoreReport* report = nullptr);
 
     // Brings the record into the model's shape: channel slots and programs the model has (the
     // others dropped, missing ones added empty), values outside their range set to defaults.
@@ -253,6 +267,8 @@ public:
     bool operator==(const Ot2File&) const = default;
 
 private:
+    bool read(QSettings& settings, RestoreReport& report);
+
     int m_ot2Number = 0;
     QString m_name;
     Metadata m_metadata;

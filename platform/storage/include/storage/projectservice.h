@@ -46,6 +46,9 @@ public:
     // the file is no valid record or cannot be stored.
     Project importOt2File(const QString& name, const devices::Ot2File& file);
 
+    // The name, with " (2)", " (3)" ... added while another stored project than except has it.
+    QString unusedName(const QString& name, const Project& except = {}) const;
+
     // For Project::store() and Project::remove().
     bool storeProject(const Project& project);
     bool removeProject(const Project& project);
@@ -57,8 +60,6 @@ public:
     void discardChanges();
 
 private:
-    QString unusedName(const QString& name) const;
-
     QList<Project> m_projects;
     ProjectListModel m_model;
 };

@@ -24,27 +24,42 @@ namespace storage {
 // changes stay pending, and the flag stays set while any are left. discard() drops every pending
 // change instead. A successful save emits saved(); a failed one keeps the flag, writes nothing,
 // emits saveFailed() and returns false, so that the previous state stays readable.
+//
+// A failure is told twice: errorString() in the database's terms for the log, errorText() in the
+// user's words, from its kind (error()).
 class StorageService : public AbstractStorageService, public utils::Singleton<StorageService> {
     Q_OBJECT
     Q_PROPERTY(bool dirty READ isDirty NOTIFY dirtyChanged)
     Q_PROPERTY(bool busy READ isBusy NOTIFY busyChanged)
+    Q_PROPERTY(bool available READ isAvailable NOTIFY availableChanged)
     Q_PROPERTY(QString errorString READ errorString NOTIFY errorStringChanged)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY errorStringChanged)
 
 public:
+    // Why the database could not be opened or written, as the user can act on it.
+    enum StorageError { NoError, ReadOnly, DiskFull, NewerVersion, Damaged, InputOutput, OtherError };
+    Q_ENUM(StorageError)
+
     inline static StorageService* m_instance = nullptr;
 
     explicit StorageService(QObject* parent = nullptr);
     ~StorageService() override;
 
-    // Opens the program's database. False, with errorString() set, when it cannot be opened or was
-    // written by a newer version (it is then left untouched).
+    // Opens the program's database. False, with the error set, when it cannot be opened: its
+    // folder or file is read-only, the disk is full, it was written by a newer version or is
+    // damaged. The file is then left as it is, and the program runs without stored projects.
     virtual bool init();
     // The same on a given file.
     bool open(const QString& path);
 
     bool isDirty() const { return m_dirty; }
     bool isBusy() const { return m_busy; }
+    // Whether the database is open.
+    bool isAvailable() const { return m_database != nullptr; }
     QString errorString() const { return m_error; }
+    StorageError error() const { return m_errorKind; }
+    // The last failure in the user's words: a whole sentence, empty when there was none.
+    QString errorText() const;
 
     Q_INVOKABLE bool save();
     bool saveProject(const Project& project);
@@ -63,6 +78,7 @@ signals:
     void saveFailed(const QString& error);
     void dirtyChanged(bool dirty);
     void busyChanged(bool busy);
+    void availableChanged();
     void errorStringChanged();
 
 private:
@@ -72,13 +88,15 @@ private:
     void emitSaved();
     void setDirty(bool dirty);
     void setBusy(bool busy);
-    void setError(const QString& error);
+    void setError(StorageError kind, const QString& error);
 
     std::unique_ptr<Database> m_database;
+    QString m_path;
     bool m_dirty = false;
     bool m_busy = false;
     bool m_emitting = false;
     QString m_error;
+    StorageError m_errorKind = NoError;
 };
 
 } // namespace storage
