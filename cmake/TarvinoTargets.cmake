@@ -17,8 +17,9 @@ if(TARVINO_FUZZ)
 elseif(TARVINO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
-  # Compressed debug sections: the two hundred test programs otherwise fill 25 GB of disk.
-  add_compile_options(-gz)
+  # Line tables only, compressed: enough for the sanitizers' stack traces, while full debug
+  # information in every statically linked test program would fill more than 20 GB of disk.
+  add_compile_options(-g1 -gz)
   add_link_options(-gz)
 endif()
 

@@ -252,7 +252,8 @@ void TestOt2File::valuesOutsideTheModelAreDropped()
     QSettings settings(path, QSettings::IniFormat);
     Ot2File restored;
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
-        "lacks ignored: .*\"Channel0.Program4\", \"Channel2\", \"Channel2.Program0\"\\)")));
+        "lacks ignored \\(1 channels, 2 switch times and date ranges\\): "
+        "Channel0.Program4, Channel2, Channel2.Program0$")));
     QVERIFY(restored.restore(settings));
     QCOMPARE(restored.channels().keys(), (QList<int>{0, 1}));
     QCOMPARE(restored.channelSettings().keys(), (QList<int>{0, 1}));
