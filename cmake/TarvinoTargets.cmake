@@ -44,17 +44,36 @@ function(tarvino_add_test name)
   tarvino_register_test(${name} ${name} ENV ${ARG_ENV})
 endfunction()
 
+# The areas whose tests read or write times of day and dates. Each of their tests runs once more
+# west of UTC and once in a zone with a half-hour offset, where a time that passes through UTC or
+# local time on its way shows up as a shifted hour or day.
+set(TARVINO_ZONED_AREAS qml journeys extraprograms astro report switchprogram storage devices
+    holidays clipboard project)
+set(TARVINO_TEST_ZONES "los_angeles=America/Los_Angeles" "kolkata=Asia/Kolkata")
+
 # tarvino_register_test(<test name> <executable target> [ENV VAR=value ...] [ARGS ...])
 # Registers one more CTest run of an existing test executable. Its label is the name of the folder
 # it is registered from (tests/platform/storage -> "storage"), so that "ctest -L storage" runs
-# one area.
+# one area; the runs in other zones carry the label "zones" as well.
 function(tarvino_register_test testname target)
   cmake_parse_arguments(ARG "" "" "ENV;ARGS" ${ARGN})
   get_filename_component(area "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
+  tarvino_add_ctest(${testname} ${target} "${area}" "${ARG_ENV}" "${ARG_ARGS}")
+  if(area IN_LIST TARVINO_ZONED_AREAS AND NOT "${ARG_ENV}" MATCHES "(^|;)TZ=")
+    foreach(zone IN LISTS TARVINO_TEST_ZONES)
+      string(REPLACE "=" ";" zone "${zone}")
+      list(GET zone 0 suffix)
+      list(GET zone 1 tz)
+      tarvino_add_ctest(${testname}_${suffix} ${target} "${area};zones" "${ARG_ENV};TZ=${tz}" "${ARG_ARGS}")
+    endforeach()
+  endif()
+endfunction()
+
+function(tarvino_add_ctest testname target labels env args)
   add_test(NAME ${testname}
-    COMMAND ${PROJECT_SOURCE_DIR}/tests/run-isolated $<TARGET_FILE:${target}> ${ARG_ARGS})
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/run-isolated $<TARGET_FILE:${target}> ${args})
   set_tests_properties(${testname} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;QT_QML_IMPORT_PATH=${CMAKE_BINARY_DIR}/qml;${ARG_ENV}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;QT_QML_IMPORT_PATH=${CMAKE_BINARY_DIR}/qml;${env}"
     TIMEOUT 300
-    LABELS "${area}")
+    LABELS "${labels}")
 endfunction()
