@@ -12,6 +12,8 @@
 #include <devices/device.h>
 #include <devices/deviceservice.h>
 
+#include "daterangelistmodel.h"
+#include "extraprogramviewcontroller.h"
 #include "maincontroller.h"
 #include "projectcontentcontroller.h"
 #include "settingscontroller.h"
@@ -147,7 +149,7 @@ private:
         }
         const QStringList entries = shown(false);
         const QStringList words = shown(true);
-        QVERIFY(entries.size() > 1);
+        QVERIFY(words.size() > 1);
 
         for (const QString& language : Languages) {
             switchTo(language);
@@ -246,6 +248,21 @@ private slots:
         set(firstDay, {{"selectedIndex", 6}});
         QVERIFY(harness->load(QStringLiteral("app/views/GlobalSettingsView.qml")));
         keepsThroughLanguages({dateFormat, firstDay, harness->app().settingsService()});
+    }
+
+    // An extra program's date table: the rows' type and day boxes and the new-row box; the
+    // ranges' own history stays as it was.
+    void dateTable() {
+        QVERIFY(open(QStringLiteral("Tarvino Rix3 Weekly 2")));
+        QVERIFY(harness->load(QStringLiteral("app/views/ProjectContentView.qml"),
+                              {{QStringLiteral("viewController"), QVariant::fromValue(content())}}));
+        QVERIFY(chooseProgram(1));
+        ExtraProgramViewController* program = content()->extraProgramViewController(1);
+        const QDateTime midnight(QDate(2026, 4, 3), QTime(0, 0), Qt::UTC);
+        program->createFromTable(2, midnight, midnight, midnight, midnight, -2, 1);
+        program->createFromTable(5, midnight, midnight, midnight, midnight, -3, 4);
+        QVERIFY(ViewHarness::waitFor([this] { return item(QStringLiteral("dateRow_1")); }));
+        keepsThroughLanguages({project(), program->dateRanges()});
     }
 
     // The rows' type and end boxes and the new-row box, which offers its entries under "Neu".
