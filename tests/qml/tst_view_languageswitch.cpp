@@ -21,7 +21,7 @@
 #include "viewfixture.h"
 
 // The interface language switched while a view is open: every combo box keeps the entry it
-// showed and every field its text, however the lists now read; the project keeps its values and
+// showed and every field its value, however the lists now read; the project keeps its values and
 // no edit is recorded. Each view is hosted alone on the real controllers of a new project.
 namespace {
 
@@ -54,15 +54,21 @@ void collectShown(const QQuickItem* item, bool texts, QStringList& shown) {
         collectShown(child, texts, shown);
 }
 
-// Every property of the object that holds a value rather than another object.
-QVariantMap values(const QObject* object) {
-    QVariantMap map;
+// The properties of the object that hold a value rather than another object.
+QList<QMetaProperty> valueProperties(const QObject* object) {
+    QList<QMetaProperty> properties;
     const QMetaObject* meta = object->metaObject();
     for (int index = QObject::staticMetaObject.propertyCount(); index < meta->propertyCount(); ++index) {
-        const QMetaProperty property = meta->property(index);
-        if (!(property.metaType().flags() & QMetaType::PointerToQObject))
-            map.insert(QString::fromLatin1(property.name()), property.read(object));
+        if (!(meta->property(index).metaType().flags() & QMetaType::PointerToQObject))
+            properties.append(meta->property(index));
     }
+    return properties;
+}
+
+QVariantMap values(const QObject* object) {
+    QVariantMap map;
+    for (const QMetaProperty& property : valueProperties(object))
+        map.insert(QString::fromLatin1(property.name()), property.read(object));
     return map;
 }
 
@@ -70,10 +76,8 @@ QVariantMap values(const QObject* object) {
 class ChangeWatch {
 public:
     explicit ChangeWatch(const QObject* object) {
-        const QMetaObject* meta = object->metaObject();
-        for (int index = QObject::staticMetaObject.propertyCount(); index < meta->propertyCount(); ++index) {
-            const QMetaProperty property = meta->property(index);
-            if (property.hasNotifySignal() && !(property.metaType().flags() & QMetaType::PointerToQObject))
+        for (const QMetaProperty& property : valueProperties(object)) {
+            if (property.hasNotifySignal())
                 m_spies.emplace_back(property.name(),
                                      std::make_unique<QSignalSpy>(object, "2" + property.notifySignal().methodSignature()));
         }
