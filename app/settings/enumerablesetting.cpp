@@ -81,13 +81,9 @@ QString EnumerableSetting::tableText(const char* context, std::span<const char* 
     return QCoreApplication::translate(context, texts[position]);
 }
 
-// A combo box bound to the model drops its selection and takes it again, so it shows the text
-// in the new language.
+// The rows read in the new language; the selection stays as it is.
 void EnumerableSetting::localeChanged()
 {
-    const int saved = m_selectedIndex;
-    changeSelection(-1);
     if (rowCount() > 0)
         emit dataChanged(index(0), index(rowCount() - 1));
-    changeSelection(saved);
 }

@@ -38,6 +38,27 @@ ComboBox {
         return index < 0 ? "" : combo.textAt(index)
     }
 
+    // A new model makes the ComboBox choose its first entry, and a list of translated texts is a
+    // new model after each language switch. The box keeps the entry it showed instead: a binding
+    // of currentIndex is taken off and put back, so that it gives the entry again; a box without
+    // one gets the entry written back.
+    onCountChanged: modelSwap.shownIndex = currentIndex
+    onModelChanged: {
+        if (currentIndex !== modelSwap.shownIndex && modelSwap.shownIndex < count) {
+            modelSwap.when = true
+            modelSwap.when = false
+        }
+    }
+    Binding {
+        id: modelSwap
+        property int shownIndex: -1
+        target: combo
+        property: "currentIndex"
+        value: shownIndex
+        when: false
+        restoreMode: Binding.RestoreBinding
+    }
+
     FontMetrics {
         id: entryMetrics
         font: combo.font

@@ -29,6 +29,7 @@ struct ReportFixture {
     static constexpr int BareHolidays = 206;
     static constexpr int Weekly8 = 104; // 8 channels, 17 programs
     static constexpr int Weekly4 = 43;  // plain, 4 channels
+    static constexpr int NoEasterRule = 13; // date and time settings, no Easter rule
     static constexpr int Astro2 = 112;  // astronomic
     static constexpr int Hybrid4 = 121; // chooses channel types
     static constexpr int Lumen2 = 141;  // twilight

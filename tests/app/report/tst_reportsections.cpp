@@ -572,6 +572,31 @@ private slots:
         QCOMPARE(filledLines(astroProject(ReportFixture::Astro2, -33.8688, 151.2093, 27)), expected);
     }
 
+    // The Easter rule's row, after the first weekday: the rule list's "Standard" as its label and
+    // the project's rule as its value. A model without the rule has no such row.
+    void easterRuleRow_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("standard") << ReportFixture::Weekly4 << 0 << "Standard,Standard";
+        QTest::newRow("orthodox") << ReportFixture::Weekly4 << 1 << "Standard,Orthodoxe Kirche";
+        QTest::newRow("without the rule") << ReportFixture::NoEasterRule << 1 << QString();
+    }
+    void easterRuleRow() {
+        QFETCH(int, model);
+        QFETCH(int, rule);
+        QFETCH(QString, row);
+        storage::Project project(model, QStringLiteral("Ostern"));
+        project.setEasterRule(rule);
+        const QStringList lines = filledLines(project);
+        const qsizetype firstDay = lines.indexOf("Erster Tag der Woche,Montag");
+        QVERIFY(firstDay > 0);
+        if (row.isEmpty())
+            QVERIFY(lines.value(firstDay + 1).startsWith(QLatin1String("Sommer-/Winterregel,")));
+        else
+            QCOMPARE(lines.value(firstDay + 1), row);
+    }
+
     // A stored hour is the clock hour of the change before it: spring goes one hour on, autumn
     // one hour back, across midnight too. An hour outside the day prints "-".
     void freeRuleHoursInSpringAndAutumn_data() {

@@ -142,7 +142,7 @@ private slots:
                     events << QStringLiteral("dataChanged %1-%2").arg(from.row()).arg(to.row());
                 });
         services.switchTo(QStringLiteral("Français"));
-        QCOMPARE(events, QStringList({"selectedIndexChanged -1", "dataChanged 0-6", "selectedIndexChanged 3"}));
+        QCOMPARE(events, QStringList({"dataChanged 0-6"}));
         QCOMPARE(days.selectedIndex(), 3);
         QCOMPARE(cell(days, 6, EnumerableSetting::TextRole).toString(), QStringLiteral("Dimanche"));
         QCOMPARE(cell(days, 1, EnumerableSetting::TextRole).toString(), QStringLiteral("Dienstag"));
