@@ -84,7 +84,9 @@ void ProjectDocument::writeTimeAndDate(ReportSection& section) {
          DateFormatSetting(nullptr, dateFormat).entryText(dateFormat)},
         {trText("Program settings", "Erster Tag der Woche"), dayText(m_project.firstDayOfWeek())}};
     if (m_device.hasEasterRule())
-        rows.append({trText("Program settings", "Standard", "Easter rule"),
+        // The row is named as the device settings name the box; the box's first entry
+        // "Standard" would leave the row without a name ("Standard,Standard").
+        rows.append({trText("Astro settings", "Osterregel"),
                      m_project.easterRule() != 0 ? trText("Export", "Orthodoxe Kirche")
                                                  : trText("Export", "Standard")});
     const int rule = m_project.soWiRuleType();

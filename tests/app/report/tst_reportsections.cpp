@@ -105,7 +105,7 @@ QStringList timeAndDate(const QString& rule) {
             "Zeitformat,24 h",
             "Datumsformat,31.12.00 (TT.MM.JJ)",
             "Erster Tag der Woche,Montag",
-            "Standard,Standard",
+            "Osterregel,Standard",
             "Sommer-/Winterregel," + rule};
 }
 
@@ -572,14 +572,14 @@ private slots:
         QCOMPARE(filledLines(astroProject(ReportFixture::Astro2, -33.8688, 151.2093, 27)), expected);
     }
 
-    // The Easter rule's row, after the first weekday: the rule list's "Standard" as its label and
+    // The Easter rule's row, after the first weekday: named as the device settings name it, with
     // the project's rule as its value. A model without the rule has no such row.
     void easterRuleRow_data() {
         QTest::addColumn<int>("model");
         QTest::addColumn<int>("rule");
         QTest::addColumn<QString>("row");
-        QTest::newRow("standard") << ReportFixture::Weekly4 << 0 << "Standard,Standard";
-        QTest::newRow("orthodox") << ReportFixture::Weekly4 << 1 << "Standard,Orthodoxe Kirche";
+        QTest::newRow("standard") << ReportFixture::Weekly4 << 0 << "Osterregel,Standard";
+        QTest::newRow("orthodox") << ReportFixture::Weekly4 << 1 << "Osterregel,Orthodoxe Kirche";
         QTest::newRow("without the rule") << ReportFixture::NoEasterRule << 1 << QString();
     }
     void easterRuleRow() {
