@@ -11,10 +11,15 @@ TabButton {
     implicitHeight: 44
     font.family: Fonts.defaultFamily
     font.pixelSize: Metrics.fontSize.defaultSize
+    // A narrow tab (the phone's) breaks its title into two lines, smaller, rather than cut it.
     contentItem: DefaultText {
         text: tab.text
         font: tab.font
         horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        fontSizeMode: Text.Fit
+        minimumPixelSize: Metrics.fontSize.small - 4
         color: tab.checked && !tab.underlined ? Colors.white : Colors.primaryColor
         opacity: tab.enabled ? 1 : 0.4
     }

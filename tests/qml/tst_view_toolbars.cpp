@@ -106,8 +106,7 @@ private slots:
         QVERIFY(openView(QStringLiteral("ProjectContentView"), shownName));
         QVERIFY(!item(twoLines ? QStringLiteral("projectTitleName") : QStringLiteral("twoLineTitleName")));
         QVERIFY(!item(twoLines ? QStringLiteral("projectTitleDevice") : QStringLiteral("twoLineTitleDevice")));
-        // The phone's bar holds the title alone.
-        QCOMPARE(item(QStringLiteral("saveProjectButton")) != nullptr, !phone);
+        QVERIFY(item(QStringLiteral("saveProjectButton")));
         QCOMPARE(textOf(shownName), name);
         QCOMPARE(textOf(shownDevice), devices::DeviceService::instance().deviceByOt2Number(ot2).name());
         // Both lines stay inside the bar once it has laid itself out for the window.
@@ -123,6 +122,57 @@ private slots:
         }
         if (!twoLines)
             QVERIFY(!item(shownName)->property("truncated").toBool());
+    }
+
+    // The phone's bar keeps the project's buttons beside the title: those that do not fit
+    // scroll, the line at the bar's foot telling so, and each is reached by scrolling.
+    void phoneBarScrollsTheProjectButtons() {
+        QVERIFY(main().createProject(model(QStringLiteral("Tarvino Rix3 Weekly 2")), QStringLiteral("Knöpfe")));
+        harness->setPhoneLayout(true);
+        QVERIFY(openView(QStringLiteral("ProjectContentView"), QStringLiteral("twoLineTitleName")));
+        QQuickItem* scroller = item(QStringLiteral("toolbarLeftScroller"));
+        QVERIFY(scroller);
+        // The bar lays its buttons out again for the phone's width.
+        QVERIFY(ViewHarness::waitFor([scroller] {
+            return scroller->width() > 0 && scroller->property("contentWidth").toReal() > scroller->width();
+        }));
+        QVERIFY(item(QStringLiteral("toolbarScrollIndicator"))->property("size").toReal() < 1);
+        QVERIFY(!item(QStringLiteral("twoLineTitleName"))->property("truncated").toBool());
+        for (const char* name : {"newProjectButton", "openFileButton", "saveProjectButton", "readDeviceButton",
+                                 "writeDeviceButton", "directCommandsButton", "sortButton", "optimizeButton",
+                                 "mailProjectButton", "printProjectButton", "printPreviewButton"}) {
+            QQuickItem* button = item(QString::fromLatin1(name));
+            QVERIFY2(button && button->width() > 0 && button->height() > 0, name);
+            QVERIFY2(scroller->isAncestorOf(button), name);
+        }
+        // The keyboard on the last button scrolls it into the bar.
+        QQuickItem* last = item(QStringLiteral("printPreviewButton"));
+        last->forceActiveFocus(Qt::TabFocusReason);
+        const auto sceneRect = [](const QQuickItem* shown) {
+            return shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height()));
+        };
+        QVERIFY(ViewHarness::waitFor([&] {
+            return sceneRect(scroller).adjusted(-0.5, -0.5, 0.5, 0.5).contains(sceneRect(last));
+        }));
+    }
+
+    // French titles run longer: on the phone the bar's title and the project's tabs stay whole.
+    void phoneTitlesStayWholeInFrench() {
+        QVERIFY(harness->setLanguage(QStringLiteral("fr")));
+        harness->setPhoneLayout(true);
+        QVERIFY(openView(QStringLiteral("ProjectCreationView"), QStringLiteral("toolbarLeftTitle")));
+        QQuickItem* title = item(QStringLiteral("toolbarLeftTitle"));
+        QCOMPARE(ViewHarness::text(title), QStringLiteral("Nouveau projet"));
+        QVERIFY(ViewHarness::waitFor([title] { return title->width() > 0 && !title->property("truncated").toBool(); }));
+
+        QVERIFY(main().createProject(model(QStringLiteral("Tarvino Rix3 Weekly 2")), QStringLiteral("Onglets")));
+        QVERIFY(openView(QStringLiteral("ProjectContentView"), QStringLiteral("tab_1")));
+        for (const QString& name : {QStringLiteral("tab_0"), QStringLiteral("tab_1")}) {
+            auto* label = item(name)->property("contentItem").value<QQuickItem*>();
+            QVERIFY2(ViewHarness::waitFor([label] { return label->width() > 0 && !label->property("truncated").toBool(); }),
+                     qPrintable(ViewHarness::text(label)));
+        }
+        QVERIFY(harness->setLanguage(QStringLiteral("de")));
     }
 
     // A plain view title stands in the middle of the wide bar, at its start on the phone.

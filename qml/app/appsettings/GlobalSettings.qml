@@ -86,9 +86,11 @@ Item {
     implicitHeight: column.implicitHeight + 2 * Metrics.middleMargin
     Component.onCompleted: reset()
 
-    // A label wraps where the phone puts it over its field, in the whole width.
+    // A label wraps where the phone puts it over its field, in the whole width, and beside its
+    // field beyond half the form, so that a long label never squeezes the boxes.
     component RowLabel: DefaultText {
         Layout.fillWidth: !ZorvikUtils.tabletLayout
+        Layout.maximumWidth: ZorvikUtils.tabletLayout && parent ? parent.width / 2 : Number.POSITIVE_INFINITY
         wrapMode: Text.WordWrap
     }
 
@@ -130,6 +132,7 @@ Item {
                 LanguageCombobox {
                     objectName: "languageChoice"
                     Layout.fillWidth: true
+                    Layout.minimumWidth: implicitWidth
                     model: localeService.languages
                     currentIndex: settingsForm.copy.language
                     onActivated: index => {
@@ -144,6 +147,7 @@ Item {
                 DefaultCombobox {
                     objectName: "dateFormatChoice"
                     Layout.fillWidth: true
+                    Layout.minimumWidth: implicitWidth
                     model: calendarSettings.dateFormat
                     textRole: "text"
                     currentIndex: settingsForm.copy.dateFormat
@@ -159,6 +163,7 @@ Item {
                 DefaultCombobox {
                     objectName: "firstDayChoice"
                     Layout.fillWidth: true
+                    Layout.minimumWidth: implicitWidth
                     model: calendarSettings.firstDayOfTheWeek
                     textRole: "text"
                     currentIndex: settingsForm.copy.firstDay

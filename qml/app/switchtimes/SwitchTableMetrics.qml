@@ -19,4 +19,5 @@ QtObject {
     readonly property int switchWidth: 55
     readonly property int switchHeight: 25
     readonly property int weekdayButtonWidth: 35
+    readonly property int weekdaySpacing: 2
 }

@@ -87,12 +87,15 @@ ToolBar {
     }
 
     // The room the title keeps beside the left buttons: its own width, at most a quarter of
-    // the bar.
+    // the bar; on the phone, whose buttons scroll, all but the room of one button.
     readonly property real titleRoom: {
         const title = view === null ? null
                     : view.titleItem !== null ? view.titleItem
                     : ZorvikUtils.tabletLayout ? centredTitle : leftTitle
-        return title === null ? 0 : Math.min(title.implicitWidth, availableWidth / 4)
+        const most = ZorvikUtils.tabletLayout ? availableWidth / 4
+                                              : availableWidth - othersWidth - Metrics.toolbar.barHeight
+        // Whole pixels: a width a fraction short of the title's elides its last letters.
+        return title === null ? 0 : Math.max(0, Math.min(Math.ceil(title.implicitWidth), most))
     }
     // What the bar holds besides the left buttons and the title, with the spacing between all.
     readonly property real othersWidth: (backButton.visible ? backButton.width + row.spacing : 0)

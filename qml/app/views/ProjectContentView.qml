@@ -21,25 +21,22 @@ AppView {
         deviceOt2: view.project ? view.project.deviceOt2 : 0
     }
 
-    // The desktop's buttons: the touch layouts give their narrow bar to the title.
+    // Icons only where the bar is narrow; on the phone those that do not fit beside the title scroll.
     toolbarLeftButtons: [
         DesktopToolBarButton {
             objectName: "newProjectButton"
-            visible: ZorvikUtils.isDesktop
             source: Icons.plus
             text: bindTr("Edit project", "Neues Projekt")
             onClicked: actions.newProject()
         },
         DesktopToolBarButton {
             objectName: "openFileButton"
-            visible: ZorvikUtils.isDesktop
             source: Icons.folder
             text: bindTr("Edit project", "Öffnen")
             onClicked: actions.openProjectFile()
         },
         DesktopToolBarButton {
             objectName: "saveProjectButton"
-            visible: ZorvikUtils.isDesktop
             source: Icons.save
             text: bindTr("Edit project", "Speichern")
             enabled: mainController.ready
@@ -47,7 +44,6 @@ AppView {
         },
         DesktopToolBarButton {
             objectName: "readDeviceButton"
-            visible: ZorvikUtils.isDesktop
             source: ClientConfig.icons.importFile
             text: bindTr("Edit project", "TARVINO rix2/rix3 lesen")
             enabled: mainController.ready
@@ -55,7 +51,6 @@ AppView {
         },
         DesktopToolBarButton {
             objectName: "writeDeviceButton"
-            visible: ZorvikUtils.isDesktop
             source: ClientConfig.icons.upload
             text: bindTr("Edit project", "Programm TARVINO rix2/rix3")
             enabled: mainController.ready
@@ -63,7 +58,6 @@ AppView {
         },
         DesktopToolBarButton {
             objectName: "directCommandsButton"
-            visible: ZorvikUtils.isDesktop
             source: Icons.power
             text: bindTr("Edit project", "Direkte Befehle")
             enabled: mainController.ready
@@ -71,7 +65,6 @@ AppView {
         },
         DesktopToolBarButton {
             objectName: "sortButton"
-            visible: ZorvikUtils.isDesktop
             source: Icons.sort
             text: bindTr("Edit project", "Sortieren")
             // The sort orders the switch times the grid shows.
@@ -80,7 +73,6 @@ AppView {
         },
         DesktopToolBarButton {
             objectName: "optimizeButton"
-            visible: ZorvikUtils.isDesktop
             source: Icons.optimize
             text: bindTr("Edit project", "Optimieren")
             enabled: mainController.ready
@@ -88,7 +80,6 @@ AppView {
         },
         DesktopToolBarButton {
             objectName: "mailProjectButton"
-            visible: ZorvikUtils.isDesktop
             source: Icons.mail
             text: bindTr("Edit project", "E-Mail")
             enabled: mainController.ready
@@ -96,7 +87,6 @@ AppView {
         },
         DesktopToolBarButton {
             objectName: "printProjectButton"
-            visible: ZorvikUtils.isDesktop
             source: Icons.print
             text: bindTr("Edit project", "Drucken")
             enabled: mainController.ready
@@ -104,7 +94,6 @@ AppView {
         },
         DesktopToolBarButton {
             objectName: "printPreviewButton"
-            visible: ZorvikUtils.isDesktop
             source: Icons.search
             text: bindTr("Edit project", "Druckvorschau")
             enabled: mainController.ready

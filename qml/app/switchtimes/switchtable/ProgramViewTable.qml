@@ -18,16 +18,34 @@ Item {
     readonly property int switchCount: stViewController ? stViewController.switchCount : 0
     // "Start" and "Ende" with wider columns.
     readonly property bool fixedLayout: astroMode || (lightMode && !hasImpuls && !hasZyclus)
+    // What a shown box needs for the entries a hidden one measures: a hidden box leaves its
+    // indicator out of its padding.
+    function boxWidth(measure) {
+        return measure.contentNeededWidth + measure.indicator.width + measure.spacing
+    }
     readonly property var columns: ({
         number: SwitchTableMetrics.numberWidth + Metrics.margin,
-        type: 3 * SwitchTableMetrics.typeWidth,
-        state: 2 * SwitchTableMetrics.stateWidth,
+        type: Math.max(3 * SwitchTableMetrics.typeWidth, boxWidth(typeMeasure) + 2 * Metrics.halfMargin),
+        state: Math.max(2 * SwitchTableMetrics.stateWidth, boxWidth(endMeasure) + 2 * Metrics.halfMargin),
         time: 2 * SwitchTableMetrics.timeWidth + (fixedLayout ? Metrics.largeMargin : 0),
-        weekday: 7 * SwitchTableMetrics.weekdayButtonWidth + 2 * Metrics.margin,
+        weekday: 7 * dayButtonWidth + 6 * SwitchTableMetrics.weekdaySpacing
+                 + 2 * Metrics.margin,
         pulse: 2 * SwitchTableMetrics.pulseWidth,
         cycle: 1.5 * SwitchTableMetrics.cycleWidth,
         error: 2 * SwitchTableMetrics.errorWidth
     })
+    // Wide enough for the language's short day names in the chips' medium face, with a margin
+    // that keeps each name off its neighbour.
+    readonly property int dayButtonWidth: {
+        let widest = 0
+        for (const name of calendarSettings.shortWeekDaysUnordered)
+            widest = Math.max(widest, dayMetrics.advanceWidth(name))
+        return Math.max(SwitchTableMetrics.weekdayButtonWidth, Math.ceil(widest) + 2 * Metrics.halfMargin)
+    }
+    // The columns side by side; narrower windows scroll the table sideways.
+    readonly property real tableWidth: columns.number + columns.type + columns.state + columns.time + columns.weekday
+                                       + (hasImpuls ? columns.pulse : 0) + (hasZyclus ? columns.cycle : 0)
+                                       + columns.error
     // The row a Shift-click extends from.
     property int lastClicked: -1
     property bool canPaste: false
@@ -89,6 +107,26 @@ Item {
         onClicked: root.undoModel.clearSelection()
     }
 
+    FontMetrics {
+        id: dayMetrics
+        font.family: Fonts.defaultFamily
+        font.styleName: Fonts.bold
+        font.pixelSize: Metrics.fontSize.defaultSize
+    }
+    // Never shown: they measure the widest type and end of a row for their columns (see
+    // boxWidth()).
+    DefaultCombobox {
+        id: typeMeasure
+        visible: false
+        model: [bindTr("SwitchTimeTable", "Schaltzeit"), bindTr("SwitchTimeTable", "Impuls"),
+                bindTr("SwitchTimeTable", "Zyklus"), bindTr("Generic", "Fix Ein"), bindTr("Generic", "Fix Aus")]
+    }
+    DefaultCombobox {
+        id: endMeasure
+        visible: false
+        model: [bindTr("SwitchTimeTable", "Ende"), bindTr("SwitchTimeTable", "Endlos")]
+    }
+
     ListView {
         id: list
         objectName: "switchTable"
@@ -96,10 +134,15 @@ Item {
         clip: true
         model: root.undoModel
         boundsBehavior: Flickable.StopAtBounds
+        contentWidth: Math.max(width, root.tableWidth)
+        flickableDirection: Flickable.AutoFlickIfNeeded
+        // A right-to-left table starts at its right end, where its first column is.
+        onContentWidthChanged: contentX = LayoutMirroring.enabled ? contentWidth - width : 0
         ScrollBar.vertical: ScrollBar {}
+        ScrollBar.horizontal: ScrollBar {}
         header: SwitchTableHeader {
             table: root
-            width: list.width
+            width: list.contentWidth
             onRightClicked: root.openContextMenu()
         }
         delegate: SwitchTableDelegate {
@@ -116,7 +159,7 @@ Item {
             onSelect: mouse => root.selectRow(index, mouse)
         }
         footer: SwitchTableFooter {
-            width: list.width
+            width: list.contentWidth
             stViewController: root.stViewController
             astroMode: root.astroMode
             lightMode: root.lightMode

@@ -61,7 +61,7 @@ Item {
         history: row.table.undoModel
     }
 
-    width: ListView.view ? ListView.view.width : implicitWidth
+    width: ListView.view ? ListView.view.contentWidth : implicitWidth
     // Cycle and fixed rows stack their start and end times.
     height: isCycle || isFixed ? SwitchTableMetrics.rowHeight * 1.6 : SwitchTableMetrics.rowHeight
 
@@ -187,6 +187,7 @@ Item {
                 exclusiveSelection: row.isCycle
                 selectEnd: true
                 startDayOffset: Math.max(0, calendarSettings.firstDayOfTheWeek.value - 1)
+                buttonWidth: row.table.dayButtonWidth
                 onNotifyStartChanged: days => row.startDaysChanged(row.maskOf(days))
                 onNotifyEndChanged: days => row.endDayChanged(days.indexOf(true))
             }

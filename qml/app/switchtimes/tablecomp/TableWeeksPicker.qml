@@ -16,6 +16,7 @@ Column {
     // The end row mirrors the start row and is disabled unless exactly one start day is chosen.
     property bool selectEnd: false
     property int startDayOffset: 0
+    property real buttonWidth: SwitchTableMetrics.weekdayButtonWidth
 
     readonly property int buttonHeight: showStart && showEnd ? 22 : 30
     readonly property int startCount: startDays.filter(day => day).length
@@ -32,14 +33,14 @@ Column {
 
     Row {
         visible: picker.showStart
-        spacing: 2
+        spacing: SwitchTableMetrics.weekdaySpacing
         Repeater {
             model: 7
             WeekPickerButton {
                 required property int index
                 readonly property int day: picker.dayAt(index)
                 objectName: "startDay_" + day
-                width: SwitchTableMetrics.weekdayButtonWidth
+                width: picker.buttonWidth
                 height: picker.buttonHeight
                 checkable: false
                 text: calendarSettings.shortWeekDaysUnordered[day] || ""
@@ -55,7 +56,7 @@ Column {
     }
     Row {
         visible: picker.showEnd
-        spacing: 2
+        spacing: SwitchTableMetrics.weekdaySpacing
         enabled: !picker.endFollowsStart
         Repeater {
             model: 7
@@ -63,7 +64,7 @@ Column {
                 required property int index
                 readonly property int day: picker.dayAt(index)
                 objectName: "endDay_" + day
-                width: SwitchTableMetrics.weekdayButtonWidth
+                width: picker.buttonWidth
                 height: picker.buttonHeight
                 checkable: false
                 text: calendarSettings.shortWeekDaysUnordered[day] || ""
