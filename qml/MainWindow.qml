@@ -152,7 +152,6 @@ ApplicationWindow {
         dialog.closing.connect(() => {
             windowDialogs = windowDialogs.filter(other => other !== dialog)
             dialog.destroy()
-            WindowLayout.returnFocus()
         })
         dialog.show()
         return dialog

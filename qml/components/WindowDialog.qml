@@ -29,13 +29,14 @@ Window {
         loader.setSource(source, Object.assign({}, properties, { insideDialog: true }))
     }
 
+    // Tied to the main window before it shows, so that it opens over it.
     Component.onCompleted: {
+        WindowLayout.registerDialog(dialog)
         completed = true
         load()
     }
     onSourceChanged: if (completed) load()
     onClosing: if (loader.item && typeof loader.item.viewLeaved === "function") loader.item.viewLeaved()
-    onVisibleChanged: if (visible) WindowLayout.registerDialog(dialog)
 
     Loader {
         id: loader

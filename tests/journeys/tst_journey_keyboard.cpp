@@ -145,6 +145,13 @@ private slots:
         ProjectStore store;
         QCOMPARE(store.device(QStringLiteral("Sternwarte")), ot2);
         QCOMPARE(store.allSwitchTimes(QStringLiteral("Sternwarte")), QStringList({"0/0 Mo Mi 07:30 fixed on until - 00:00"}));
+
+        // The file dialog gone, the keys are back in the view and the menus' shortcuts fire:
+        // Ctrl+Z takes the time back.
+        QVERIFY(ViewHarness::waitFor([this] { return QGuiApplication::focusWindow() == user->window(); }));
+        QCOMPARE(QApplication::activeWindow(), core::WindowLayout::instance()->mainWindow());
+        user->key(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(ViewHarness::waitFor([] { return role(0, "startTime").toDateTime().time() != QTime(7, 30); }));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "corelogging.h"
 #include "customqmainwindow.h"
+#include "dialogclosewatch.h"
 #include "extensioniconstyle.h"
 #include "menu.h"
 
@@ -88,6 +89,9 @@ void WindowLayout::setupLayout(QWindow* applicationWindow, const QJSValue& closi
     // the native window, which has no use for them, until a click in the view.
     container->setFocusPolicy(Qt::StrongFocus);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &WindowLayout::keepKeysInView);
+    // Queued: the window system hands the focus on only once the dialog is gone.
+    connect(new DialogCloseWatch(this), &DialogCloseWatch::closed, this, &WindowLayout::handBackKeys,
+            Qt::QueuedConnection);
 
     m_mainWindow = new CustomQMainWindow(closingCallback);
     for (QObject* entry : menuEntries(applicationWindow)) {
@@ -98,6 +102,7 @@ void WindowLayout::setupLayout(QWindow* applicationWindow, const QJSValue& closi
     m_container = container;
     m_mainWindow->menuBar()->installEventFilter(this);
     container->installEventFilter(this);
+    applicationWindow->installEventFilter(this);
     m_mainWindow->setWindowTitle(applicationWindow->title());
     m_mainWindow->show();
     m_applicationWindow = applicationWindow;
@@ -116,16 +121,33 @@ void WindowLayout::activate()
     m_applicationWindow->requestActivate();
 }
 
+// Whether the native window, as the focus window, hands the keys straight on to the QML window:
+// it does unless the user walks the menu bar, which keeps them.
+bool WindowLayout::passesKeysOn(const QWindow* focusWindow) const
+{
+    if (!m_mainWindow || !m_applicationWindow || focusWindow != m_mainWindow->windowHandle())
+        return false;
+    const QWidget* holder = m_mainWindow->focusWidget();
+    return !holder || holder == m_mainWindow->centralWidget();
+}
+
 // The native window can also become the focus window after the QML window did, as when the
 // window system activates it late; it is active already, so the container hears of nothing.
 void WindowLayout::keepKeysInView(QWindow* focusWindow)
 {
-    if (!m_mainWindow || !m_applicationWindow || focusWindow != m_mainWindow->windowHandle())
-        return;
-    // The menu bar keeps the keys while the user walks its menus.
-    const QWidget* holder = m_mainWindow->focusWidget();
-    if (!holder || holder == m_mainWindow->centralWidget())
+    if (passesKeysOn(focusWindow))
         m_applicationWindow->requestActivate();
+}
+
+// The keys go to the dialog still open under the closed one, else to the main window.
+void WindowLayout::handBackKeys()
+{
+    if (!m_mainWindow || !m_mainWindow->isVisible())
+        return;
+    if (QWindow* modal = QGuiApplication::modalWindow())
+        modal->requestActivate();
+    else
+        activate();
 }
 
 // The menu bar takes the keys while the user walks its menus and, when he leaves them (an entry
@@ -136,9 +158,14 @@ void WindowLayout::keepKeysInView(QWindow* focusWindow)
 // through it back to the QML window, before the entry chosen runs and opens a window of its own.
 bool WindowLayout::eventFilter(QObject* watched, QEvent* event)
 {
-    // The main window may be on its way out: only the two watched objects are looked at.
+    // The main window may be on its way out: only the watched objects are looked at.
     if (watched == m_container)
         return event->type() == QEvent::FocusIn && m_focusingQuietly;
+    // A window manager activates the native window at each click into the view, and the keys
+    // come straight back: the view must not see them leave, or an open combo box list would
+    // close under the click that chooses from it, which then falls through to what lies below.
+    if (watched == m_applicationWindow)
+        return event->type() == QEvent::FocusOut && passesKeysOn(QGuiApplication::focusWindow());
     const bool entering = event->type() == QEvent::Shortcut || event->type() == QEvent::MouseButtonPress;
     if (entering && m_container && QGuiApplication::focusWindow() == m_applicationWindow) {
         m_focusingQuietly = true;
@@ -148,20 +175,19 @@ bool WindowLayout::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+// Before the dialog shows: it opens centred over the main window, whatever the window system
+// makes of a dialog's place.
 void WindowLayout::registerDialog(QQuickWindow* window)
 {
     if (!window || !m_mainWindow || !m_mainWindow->windowHandle())
         return;
-    if (QWindow* parent = window->transientParent())
-        connect(parent, &QObject::destroyed, window, &QWindow::close);
+    if (QWindow* owner = window->transientParent())
+        connect(owner, &QObject::destroyed, window, &QWindow::close);
     else
         window->setTransientParent(m_mainWindow->windowHandle());
-}
-
-void WindowLayout::returnFocus()
-{
-    // Queued: the window system hands the focus on only once the dialog is gone.
-    QMetaObject::invokeMethod(this, &WindowLayout::activate, Qt::QueuedConnection);
+    QRect placed(QPoint(), window->size());
+    placed.moveCenter(m_mainWindow->geometry().center());
+    window->setPosition(placed.topLeft());
 }
 
 void WindowLayout::alert()

@@ -1,9 +1,11 @@
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFile>
 #include <QMenuBar>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QStyle>
@@ -310,6 +312,109 @@ Window {
         QCOMPARE(ownedDialog.transientParent(), owner.get());
         owner.reset();
         QVERIFY(!ownedDialog.isVisible());
+    }
+
+    // A window manager activates the native window at each click into the view (its frame takes
+    // the click to focus it), before the click reaches the view; the keys come straight back.
+    // An open combo box list stays open meanwhile, and the click chooses from it.
+    void comboBoxListStaysOpenWhileTheNativeWindowPassesTheKeysOn()
+    {
+        auto window = createWindow(*engine, R"(
+import QtQuick
+import QtQuick.Controls
+Window {
+    width: 600; height: 400
+    property var menus: []
+    Column {
+        ComboBox { objectName: "timeFormat"; width: 200; model: ["24-hour", "12-hour"] }
+        ComboBox { objectName: "firstDay"; width: 200; model: ["Montag", "Sonntag"] }
+    }
+}
+)");
+        QVERIFY(window);
+        WindowLayout::instance()->setupLayout(window.get(), QJSValue());
+        QVERIFY(QTest::qWaitFor([&window] { return QGuiApplication::focusWindow() == window.get(); }));
+        auto* timeFormat = window->findChild<QQuickItem*>(QStringLiteral("timeFormat"));
+        auto* firstDay = window->findChild<QQuickItem*>(QStringLiteral("firstDay"));
+        QVERIFY(timeFormat && firstDay);
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, timeFormat->mapToScene({100, 20}).toPoint());
+        auto* list = timeFormat->property("popup").value<QObject*>();
+        QVERIFY(QTest::qWaitFor([list] { return list->property("opened").toBool(); }));
+
+        QSignalSpy focusChanges(qGuiApp, &QGuiApplication::focusWindowChanged);
+        WindowLayout::instance()->mainWindow()->windowHandle()->requestActivate();
+        QVERIFY(QTest::qWaitFor([&] { return focusChanges.count() == 2 && QGuiApplication::focusWindow() == window.get(); }));
+        QCOMPARE(focusChanges.constFirst().constFirst().value<QWindow*>(), WindowLayout::instance()->mainWindow()->windowHandle());
+        QVERIFY(list->property("visible").toBool());
+        QVERIFY(timeFormat->hasActiveFocus());
+
+        QQuickItem* secondEntry = nullptr;
+        QVERIFY(QMetaObject::invokeMethod(list->property("contentItem").value<QQuickItem*>(), "itemAtIndex",
+                                          Q_RETURN_ARG(QQuickItem*, secondEntry), Q_ARG(int, 1)));
+        QVERIFY(secondEntry);
+        const QPointF entryCentre = secondEntry->mapToScene({secondEntry->width() / 2, secondEntry->height() / 2});
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, entryCentre.toPoint());
+        QVERIFY(QTest::qWaitFor([list] { return !list->property("visible").toBool(); }));
+        QCOMPARE(timeFormat->property("currentIndex").toInt(), 1);
+        QVERIFY(!firstDay->property("popup").value<QObject*>()->property("visible").toBool());
+    }
+
+    // A closed dialog of widgets leaves the keys with nobody and the application without an
+    // active window: they come back to the view, and the menus' shortcuts fire again.
+    void keysComeBackWhenADialogWindowCloses()
+    {
+        auto window = createWindow(*engine);
+        QVERIFY(window);
+        WindowLayout::instance()->setupLayout(window.get(), QJSValue());
+        QVERIFY(QTest::qWaitFor([&window] { return QGuiApplication::focusWindow() == window.get(); }));
+        QSignalSpy created(window->findChild<core::MenuItem*>(QStringLiteral("newItem")), &core::MenuItem::triggered);
+        QDialog dialog;
+        dialog.setModal(true);
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.accept();
+        QVERIFY(QTest::qWaitFor([&window] { return QGuiApplication::focusWindow() == window.get(); }));
+        QCOMPARE(QApplication::activeWindow(), WindowLayout::instance()->mainWindow());
+        QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(created.count(), 1);
+    }
+
+    // A question over a dialog gives the keys back to that dialog, not to the main window.
+    void keysGoToTheDialogStillOpen()
+    {
+        auto window = createWindow(*engine);
+        QVERIFY(window);
+        WindowLayout::instance()->setupLayout(window.get(), QJSValue());
+        QVERIFY(QTest::qWaitFor([&window] { return QGuiApplication::focusWindow() == window.get(); }));
+        QDialog dialog;
+        dialog.setModal(true);
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QDialog question(&dialog);
+        question.setModal(true);
+        question.show();
+        question.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&question));
+        question.accept();
+        QVERIFY(QTest::qWaitFor([&dialog] { return QGuiApplication::focusWindow() == dialog.windowHandle(); }));
+    }
+
+    // A dialog window opens centred over the native main window.
+    void dialogOpensOverTheMainWindow()
+    {
+        auto window = createWindow(*engine);
+        QVERIFY(window);
+        WindowLayout::instance()->setupLayout(window.get(), QJSValue());
+        core::CustomQMainWindow* main = WindowLayout::instance()->mainWindow();
+        main->move(200, 100);
+        QQuickWindow dialog;
+        dialog.resize(400, 300);
+        WindowLayout::instance()->registerDialog(&dialog);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.geometry().center(), main->geometry().center());
     }
 
 private:

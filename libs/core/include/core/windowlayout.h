@@ -17,7 +17,8 @@ namespace core {
 class CustomQMainWindow;
 
 // Puts the QML application window, frameless, into a native main window with the menu bar
-// declared in QML, and ties dialog windows to that main window.
+// declared in QML, ties dialog windows to that main window, and gives the keys back to it
+// whenever a dialog window closes.
 class WindowLayout : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -33,9 +34,8 @@ public:
     static WindowLayout* create(QQmlEngine* engine, QJSEngine* scriptEngine);
 
     Q_INVOKABLE void setupLayout(QWindow* applicationWindow, const QJSValue& closingCallback);
+    // Ties a dialog window, before it shows, to the main window and centres it over it.
     Q_INVOKABLE void registerDialog(QQuickWindow* window);
-    // Gives the keyboard back to the main window once a dialog window has closed.
-    Q_INVOKABLE void returnFocus();
     Q_INVOKABLE void alert();
     Q_INVOKABLE void setWindowSize(QSize size);
 
@@ -50,7 +50,9 @@ protected:
 private:
     WindowLayout() = default;
     void activate();
+    bool passesKeysOn(const QWindow* focusWindow) const;
     void keepKeysInView(QWindow* focusWindow);
+    void handBackKeys();
 
     QPointer<CustomQMainWindow> m_mainWindow;
     QPointer<QWindow> m_applicationWindow;
