@@ -6,6 +6,9 @@
 #include <QTest>
 #include <memory>
 
+#include <core/customqmainwindow.h>
+#include <core/windowlayout.h>
+
 #include "desktopuser.h"
 #include "projectstore.h"
 #include "view.h"
@@ -36,14 +39,17 @@ private:
     {
         return user->menu(QStringLiteral("Einstellungen"), QStringLiteral("App-Einstellungen...")) && journey().waitForDialog();
     }
+    // "OK", and the main window active again, as the user sees it by its title bar.
     bool confirmApplicationSettings() const
     {
-        return user->click(QStringLiteral("okSettingsButton"))
-               && ViewHarness::waitFor([this] { return journey().dialogCount() == 0; });
+        return user->click(QStringLiteral("okSettingsButton")) && ViewHarness::waitFor([this] {
+                   return journey().dialogCount() == 0 && core::WindowLayout::instance()->mainWindow()->isActiveWindow();
+               });
     }
-    bool gridPress(int row, int minute) const
+    // A click on the grid at the point, also while the grid's bar is open above it.
+    bool gridPress(QPointF point) const
     {
-        return user->clickAt(journey().find(QStringLiteral("switchGrid")), journey().gridPoint(row, minute));
+        return user->clickAt(journey().harness().findByName(QStringLiteral("switchGrid")), point);
     }
 
 private slots:
@@ -60,10 +66,10 @@ private slots:
     void comboBoxInADialogWindow()
     {
         QVERIFY(openApplicationSettings());
-        QVERIFY(user->choose(QStringLiteral("firstDayChoice"), QStringLiteral("Sonntag")));
+        QVERIFY(user->choose(QStringLiteral("dateFormatChoice"), QStringLiteral("12/31/00 (MM/TT/JJ)")));
         QVERIFY(confirmApplicationSettings());
-        // Stored as the settings service writes it: type number, "_", the day (Sunday is 7).
-        QCOMPARE(QSettings().value(QStringLiteral("firstDay")).toString(), QStringLiteral("2_7"));
+        // Stored as the settings service writes it: type number, "_", the format's number.
+        QCOMPARE(QSettings().value(QStringLiteral("dateFormat")).toString(), QStringLiteral("2_2"));
     }
 
     // The name field had the keys before the dialog window opened, and has them again as soon
@@ -71,8 +77,8 @@ private slots:
     void keyRightAfterADialogWindowCloses()
     {
         QVERIFY(user->click(QStringLiteral("TARVINO hebdo")));
-        QVERIFY(user->click(QStringLiteral("channels_2")));
-        QVERIFY(user->click(QStringLiteral("Tarvino Rix3 Weekly 2")));
+        QVERIFY(user->click(QStringLiteral("channels_1")));
+        QVERIFY(user->click(QStringLiteral("Tarvino Rix3 Weekly 1")));
         QVERIFY(user->click(QStringLiteral("projectNameField")));
         QVERIFY(user->key(Qt::Key_A, Qt::ControlModifier));
         QVERIFY(user->type(QStringLiteral("Wo")));
@@ -130,7 +136,8 @@ private slots:
         QVERIFY(journey().popupsClosed());
     }
 
-    // A switch time drawn by dragging over Monday to Wednesday at 08:00.
+    // A switch time drawn by dragging over the first three days at 08:00: the week begins on
+    // Sunday, as the device settings now say.
     void dragInTheWeekGrid()
     {
         QVERIFY(user->click(QStringLiteral("Programm")));
@@ -145,7 +152,7 @@ private slots:
     {
         QVERIFY(user->saveInto(QDir::home().filePath(project + QStringLiteral(".ot2"))));
         ProjectStore store;
-        QCOMPARE(store.switchTimes(project), QStringList{QStringLiteral("Mo Di Mi 08:00 on")});
+        QCOMPARE(store.switchTimes(project), QStringList{QStringLiteral("Mo Di So 08:00 on")});
         QCOMPARE(store.settings(project).value(QStringLiteral("timeFormat")).toInt(), 1);
 
         QVERIFY(user->key(Qt::Key_Z, Qt::ControlModifier));
@@ -154,26 +161,28 @@ private slots:
         QTRY_COMPARE(memoryCount(), 1);
     }
 
-    // Monday's switch time copied by the grid's bar, pasted to Sunday by Ctrl+V and to
-    // Saturday by Edit > Paste.
+    // The first day's switch time copied by the grid's bar, pasted to Saturday by Ctrl+V and
+    // to Friday by Edit > Paste.
     void pasteInTheWeekGrid()
     {
+        const QPointF saturday = journey().gridPoint(6, 8 * 60);
+        const QPointF friday = journey().gridPoint(5, 8 * 60);
         QVERIFY(user->click(QStringLiteral("Auswählen")));
         QVERIFY(user->drag(journey().find(QStringLiteral("switchGrid")), journey().gridPoint(0, 7 * 60),
                            journey().gridPoint(0, 9 * 60)));
         QVERIFY(user->click(QStringLiteral("bubbleCopy")));
         QVERIFY(journey().popupsClosed());
 
-        QVERIFY(gridPress(6, 8 * 60));
+        QVERIFY(gridPress(saturday));
         QVERIFY(user->key(Qt::Key_V, Qt::ControlModifier));
         QTRY_COMPARE(memoryCount(), 2);
-        QVERIFY(gridPress(5, 8 * 60));
+        QVERIFY(gridPress(friday));
         QVERIFY(user->menu(QStringLiteral("Bearbeiten"), QStringLiteral("Einfügen")));
         QTRY_COMPARE(memoryCount(), 3);
 
         QVERIFY(user->key(Qt::Key_S, Qt::ControlModifier));
         QTRY_COMPARE(ProjectStore().switchTimes(project),
-                     QStringList({"Mo Di Mi 08:00 on", "Sa 08:00 on", "So 08:00 on"}));
+                     QStringList({"Fr 08:00 on", "Mo Di So 08:00 on", "Sa 08:00 on"}));
     }
 };
 
