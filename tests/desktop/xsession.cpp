@@ -3,7 +3,19 @@
 #include <QDeadlineTimer>
 
 #include <X11/Xlib.h>
+#include <csignal>
 #include <poll.h>
+#include <sys/prctl.h>
+
+namespace {
+
+// The server and the window manager end with the test, also when it crashes.
+void endWithParent()
+{
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+}
+
+} // namespace
 
 XSession::XSession()
 {
@@ -20,6 +32,7 @@ bool XSession::startServer()
 {
     // Xvfb picks a free display itself and writes its number once it takes connections.
     m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_server.setChildProcessModifier(endWithParent);
     m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                             QStringLiteral("0"), QStringLiteral("1600x1000x24"),
                                             QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
@@ -49,6 +62,7 @@ bool XSession::startWindowManager()
     XSync(connection, False);
 
     m_windowManager.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_windowManager.setChildProcessModifier(endWithParent);
     m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
     const bool started = m_windowManager.waitForStarted();
     bool announced = false;
