@@ -89,6 +89,24 @@ private slots:
                                 "Sa 10:00 on",  "Sa 12:00 off", "Sa So 06:00 impulse on 30s", "So 10:00 on",
                                 "So 12:00 off"};
         QCOMPARE(ProjectStore().switchTimes(QStringLiteral("Woche")), drawn);
+
+        // Saturday's two switch times pasted on Friday by the keys and on Thursday by the menu,
+        // each where the grid's selection begins, as the bubble menu pastes; the keys were in a
+        // time of the table before.
+        QVERIFY(user->click(QStringLiteral("startTime_0")));
+        QVERIFY(user->drawInGrid(QStringLiteral("Auswählen"), 5, 9 * 60, 5, 13 * 60));
+        QVERIFY(user->click(QStringLiteral("bubbleCopy")));
+        QVERIFY(user->popupsClosed());
+        QVERIFY(user->clickAt(user->find(QStringLiteral("switchGrid")), user->gridPoint(4, 9 * 60)));
+        QVERIFY(user->waitForPopup(QStringLiteral("gridBubbleMenu")));
+        user->key(Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(ViewHarness::waitFor([this] { return memory() == QStringLiteral("10/800"); }));
+        QVERIFY(user->popupsClosed());
+        QVERIFY(user->clickAt(user->find(QStringLiteral("switchGrid")), user->gridPoint(3, 9 * 60)));
+        QVERIFY(user->waitForPopup(QStringLiteral("gridBubbleMenu")));
+        QVERIFY(user->menu(QStringLiteral("Einfügen")));
+        QVERIFY(ViewHarness::waitFor([this] { return memory() == QStringLiteral("12/800"); }));
+        QVERIFY(user->popupsClosed());
     }
 
     // 5. Summer/winter time: a rule chosen, then the own table filled automatically with the

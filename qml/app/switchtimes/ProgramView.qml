@@ -34,8 +34,9 @@ TabSubView {
     // What the Bearbeiten menu works on.
     readonly property var undoModel: epViewController ? epViewController.dateRanges
                                                       : viewController ? viewController.switches : null
-    readonly property var localContextMenu: table.visible ? table.localContextMenu
-                                                          : dateTable.visible ? dateTable.localContextMenu : null
+    readonly property var localContextMenu: grid.localContextMenu ? grid.localContextMenu
+                                          : table.visible ? table.localContextMenu
+                                          : dateTable.visible ? dateTable.localContextMenu : null
     readonly property bool gridShown: grid.visible
 
     title: bindTr("Edit project", "Programm")

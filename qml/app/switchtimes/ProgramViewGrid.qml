@@ -29,6 +29,9 @@ Item {
     property int mode: 0
     readonly property alias grid: switchGrid
     readonly property int pasteKind: astroMode ? 3 : 0
+    // While the bubble menu shows, the window's Bearbeiten menu and its keys work on the grid's
+    // selection as the bubble menu does.
+    readonly property var localContextMenu: bubbleMenu.opened ? edits : null
 
     // The editor for the first selected switch time (a row of the list model).
     signal editRequested(int index)
@@ -42,6 +45,39 @@ Item {
         property int toRow: -1
         property int fromCol: -1
         property var elements: []
+    }
+
+    // The edits of the grid's selection, pasted where it begins; each closes the bubble menu.
+    QtObject {
+        id: edits
+        readonly property bool canCopy: bubbleMenu.hasSwitches
+        readonly property bool canDelete: canCopy
+        readonly property bool canPaste: bubbleMenu.canPaste
+        readonly property bool canSelectAll: false
+
+        signal cut
+        signal copy
+        signal paste
+        signal del
+        signal selectAll
+
+        onCut: {
+            gridView.viewController.copyArea(selection.fromRow, selection.toRow, selection.fromCol, selection.elements)
+            gridView.viewController.deleteArea(selection.fromRow, selection.toRow, selection.elements)
+            bubbleMenu.close()
+        }
+        onCopy: {
+            gridView.viewController.copyArea(selection.fromRow, selection.toRow, selection.fromCol, selection.elements)
+            bubbleMenu.close()
+        }
+        onPaste: {
+            gridView.viewController.pastTo(selection.fromRow, selection.fromCol)
+            bubbleMenu.close()
+        }
+        onDel: {
+            gridView.viewController.deleteArea(selection.fromRow, selection.toRow, selection.elements)
+            bubbleMenu.close()
+        }
     }
 
     function setMode(newMode) {
@@ -65,6 +101,9 @@ Item {
     }
 
     function openBubbleMenu(fromRow, toRow, fromCol, elements, area) {
+        // The keys follow the user into the grid: a time field of the table would keep the edit
+        // keys (Ctrl+V) for its own text, and the window's Bearbeiten menu would not hear them.
+        switchGrid.forceActiveFocus(Qt.MouseFocusReason)
         selection.fromRow = fromRow
         selection.toRow = toRow
         selection.fromCol = fromCol
@@ -311,29 +350,19 @@ Item {
                             objectName: "bubbleCut"
                             text: bindTr("Generic", "Ausschneiden")
                             enabled: bubbleMenu.hasSwitches
-                            onClicked: {
-                                gridView.viewController.copyArea(selection.fromRow, selection.toRow, selection.fromCol, selection.elements)
-                                gridView.viewController.deleteArea(selection.fromRow, selection.toRow, selection.elements)
-                                bubbleMenu.close()
-                            }
+                            onClicked: edits.cut()
                         }
                         LabelButton {
                             objectName: "bubbleCopy"
                             text: bindTr("Generic", "Kopieren")
                             enabled: bubbleMenu.hasSwitches
-                            onClicked: {
-                                gridView.viewController.copyArea(selection.fromRow, selection.toRow, selection.fromCol, selection.elements)
-                                bubbleMenu.close()
-                            }
+                            onClicked: edits.copy()
                         }
                         LabelButton {
                             objectName: "bubblePaste"
                             text: bindTr("Generic", "Einfügen")
                             enabled: bubbleMenu.canPaste
-                            onClicked: {
-                                gridView.viewController.pastTo(selection.fromRow, selection.fromCol)
-                                bubbleMenu.close()
-                            }
+                            onClicked: edits.paste()
                         }
                         LabelButton {
                             objectName: "bubbleEdit"
@@ -348,10 +377,7 @@ Item {
                             objectName: "bubbleDelete"
                             text: bindTr("Generic", "Löschen")
                             enabled: bubbleMenu.hasSwitches
-                            onClicked: {
-                                gridView.viewController.deleteArea(selection.fromRow, selection.toRow, selection.elements)
-                                bubbleMenu.close()
-                            }
+                            onClicked: edits.del()
                         }
                     }
                 }
