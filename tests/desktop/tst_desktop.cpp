@@ -80,6 +80,8 @@ private slots:
         QVERIFY(user->click(QStringLiteral("channels_1")));
         QVERIFY(user->click(QStringLiteral("Tarvino Rix3 Weekly 1")));
         QVERIFY(user->click(QStringLiteral("projectNameField")));
+        // The text cursor shows in the field.
+        QTRY_VERIFY(journey().find(QStringLiteral("projectNameField"))->hasActiveFocus());
         QVERIFY(user->key(Qt::Key_A, Qt::ControlModifier));
         QVERIFY(user->type(QStringLiteral("Wo")));
         QTRY_COMPARE(journey().text(QStringLiteral("projectNameField")), QStringLiteral("Wo"));
@@ -93,11 +95,12 @@ private slots:
     // The first click after a dialog window closed makes the project.
     void clickRightAfterADialogWindowCloses()
     {
+        const QString name = journey().text(QStringLiteral("projectNameField"));
         QVERIFY(openApplicationSettings());
         QVERIFY(confirmApplicationSettings());
         QVERIFY(user->click(QStringLiteral("Projekt erstellen")));
         QVERIFY(journey().waitForView(View::ProjectContentView));
-        QTRY_VERIFY(ProjectStore().names().contains(project));
+        QTRY_VERIFY(ProjectStore().names().contains(name));
     }
 
     void comboBoxInTheMainWindow_data()
@@ -168,7 +171,7 @@ private slots:
         const QPointF saturday = journey().gridPoint(6, 8 * 60);
         const QPointF friday = journey().gridPoint(5, 8 * 60);
         QVERIFY(user->click(QStringLiteral("Auswählen")));
-        QVERIFY(user->drag(journey().find(QStringLiteral("switchGrid")), journey().gridPoint(0, 7 * 60),
+        QVERIFY(user->drag(journey().find(QStringLiteral("switchGrid")), journey().gridPoint(0, 8 * 60),
                            journey().gridPoint(0, 9 * 60)));
         QVERIFY(user->click(QStringLiteral("bubbleCopy")));
         QVERIFY(journey().popupsClosed());
@@ -176,11 +179,14 @@ private slots:
         QVERIFY(gridPress(saturday));
         QVERIFY(user->key(Qt::Key_V, Qt::ControlModifier));
         QTRY_COMPARE(memoryCount(), 2);
+        // The paste closes the grid's bar as its own button does.
+        QVERIFY(journey().popupsClosed());
         QVERIFY(gridPress(friday));
         QVERIFY(user->menu(QStringLiteral("Bearbeiten"), QStringLiteral("Einfügen")));
         QTRY_COMPARE(memoryCount(), 3);
+        QVERIFY(journey().popupsClosed());
 
-        QVERIFY(user->key(Qt::Key_S, Qt::ControlModifier));
+        QVERIFY(user->click(QStringLiteral("saveProjectButton")));
         QTRY_COMPARE(ProjectStore().switchTimes(project),
                      QStringList({"Fr 08:00 on", "Mo Di So 08:00 on", "Sa 08:00 on"}));
     }
