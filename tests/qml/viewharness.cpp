@@ -433,12 +433,12 @@ void ViewHarness::setPhoneLayout(bool phone)
 bool ViewHarness::waitForFrame(QQuickWindow* window)
 {
     bool swapped = false;
-    const QMetaObject::Connection connection =
-        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&swapped] { swapped = true; });
+    // A receiver of the wait's own: a frame that a render thread swaps after the wait has ended
+    // is no longer handed to it.
+    const QObject receiver;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &receiver, [&swapped] { swapped = true; });
     window->update();
-    const bool drawn = waitFor([&swapped] { return swapped; });
-    QObject::disconnect(connection);
-    return drawn;
+    return waitFor([&swapped] { return swapped; });
 }
 
 bool ViewHarness::choose(QQuickItem* box, int row) const
