@@ -66,14 +66,6 @@ QString shownText(const QQuickItem* item)
     return parts.join(u' ');
 }
 
-QList<QQuickItem*> itemsBelow(QQuickItem* root)
-{
-    QList<QQuickItem*> items{root};
-    for (qsizetype next = 0; next < items.size(); ++next)
-        items += items.at(next)->childItems();
-    return items;
-}
-
 QQuickItem* scrollingParent(QQuickItem* item)
 {
     for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
@@ -338,10 +330,7 @@ bool Journey::clickAt(QQuickItem* control, QPointF point) const
 
 bool Journey::drag(QQuickItem* control, QPointF from, QPointF to) const
 {
-    if (!control || !control->isVisible())
-        return false;
-    ViewHarness::drag(control, from, to);
-    return true;
+    return control && ViewHarness::drag(control, from, to);
 }
 
 bool Journey::pressRepeatedly(const QString& nameOrText, int times) const
@@ -415,17 +404,8 @@ QList<QObject*> Journey::popups() const
     if (m_window)
         windows.append(m_window);
     QList<QObject*> shown;
-    for (QQuickWindow* window : windows) {
-        // A pop-up in a list's row belongs to the row alone: the row has no owner but its list.
-        QList<QObject*> candidates = window->findChildren<QObject*>();
-        for (const QQuickItem* item : itemsBelow(window->contentItem()))
-            candidates += item->children();
-        for (QObject* candidate : std::as_const(candidates)) {
-            if (candidate->inherits("QQuickPopup") && !candidate->inherits("QQuickToolTip")
-                && candidate->property("visible").toBool() && !shown.contains(candidate))
-                shown.append(candidate);
-        }
-    }
+    for (QQuickWindow* window : windows)
+        shown += ViewHarness::popupsIn(window);
     return shown;
 }
 

@@ -66,7 +66,9 @@ public:
     // The view on top of the stack once its transition is over; null while it moves.
     QQuickItem* view() const;
     int viewKind() const;
-    bool waitForView(int kind, int timeout = 10000) const;
+    // A sanitizer build beside other tests on a loaded machine can take ten seconds to open a
+    // project's view.
+    bool waitForView(int kind, int timeout = 30000) const;
 
     // The control of this objectName or visible text on the surface on top, once it shows
     // (scrolled into sight where it lies in a scrolled page); null after `timeout` ms.

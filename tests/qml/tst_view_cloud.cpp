@@ -364,23 +364,10 @@ private:
 
     bool openCloudLogin() const
     {
-        const auto isOpen = [this] {
-            QObject* popup = m_harness->findPopup(QStringLiteral("cloudLoginPopup"));
-            return popup && popup->property("opened").toBool();
-        };
-        // Right after a dialog window has closed, the main window can lose a first click under a
-        // loaded machine; the user clicks again.
-        bool opened = false;
-        for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
-            QQuickItem* row = m_harness->find(QStringLiteral("project_") + ProjectName);
-            if (!row || !m_harness->click(upload(row)))
-                return false;
-            opened = ViewHarness::waitFor([&] { return isOpen() || !m_harness->openPopups().isEmpty(); }, 4000)
-                     && ViewHarness::waitFor(isOpen);
-        }
-        if (!opened)
-            qWarning() << "Open pop-ups:" << m_harness->openPopups();
-        return opened;
+        QQuickItem* row = m_harness->find(QStringLiteral("project_") + ProjectName);
+        if (!row || !m_harness->click(upload(row)))
+            return false;
+        return m_harness->waitForPopup(QStringLiteral("cloudLoginPopup")) != nullptr;
     }
 
     void login(const QString& user, const QString& password) const
@@ -395,9 +382,7 @@ private:
     void replaceText(QQuickItem* field, const QString& text) const
     {
         QVERIFY(field);
-        // The first key after the window's activation would be lost.
-        QVERIFY(m_harness->typeText(field, QString()));
-        QVERIFY(ViewHarness::waitFor([field] { return field->hasActiveFocus() && QGuiApplication::focusWindow() == field->window(); }));
+        QVERIFY(m_harness->focus(field));
         QVERIFY(QMetaObject::invokeMethod(field, "selectAll"));
         QVERIFY(m_harness->typeText(field, text));
         QCOMPARE(ViewHarness::text(field), text);

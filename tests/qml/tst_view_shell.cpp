@@ -1001,9 +1001,7 @@ private:
     void replaceText(QQuickItem* field, const QString& text) const
     {
         QVERIFY(field);
-        // The first key after the window's activation would be lost.
-        QVERIFY(m_harness->typeText(field, QString()));
-        QVERIFY(ViewHarness::waitFor([field] { return field->hasActiveFocus() && QGuiApplication::focusWindow() == field->window(); }));
+        QVERIFY(m_harness->focus(field));
         QVERIFY(QMetaObject::invokeMethod(field, "selectAll"));
         QVERIFY(m_harness->typeText(field, text));
         QCOMPARE(ViewHarness::text(field), text);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDebug>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QUrl>
 #include <QtQuickTest/quicktest.h>
+#include <algorithm>
 
 #include <core/customqmainwindow.h>
 #include <core/windowlayout.h>
@@ -83,6 +85,49 @@ QList<QAction*> menuActions(const QList<QAction*>& actions)
     return all;
 }
 
+// Whether `window` is the modal window or stands over it (its child or transient).
+bool isAtOrAbove(const QWindow* window, const QWindow* modal)
+{
+    for (const QWindow* up = window; up; up = up->parent(QWindow::IncludeTransients)) {
+        if (up == modal)
+            return true;
+    }
+    return false;
+}
+
+// No modal dialog window stands over the window: the window system gives it no input.
+bool isUnblocked(const QWindow* window)
+{
+    const QWindow* modal = QGuiApplication::modalWindow();
+    return !modal || isAtOrAbove(window, modal);
+}
+
+// Whether a user's press on the item would reach it now. Events sent earlier are lost: a press
+// goes nowhere while a modal dialog window still stands over the window, and a modal pop-up that
+// is still fading in or out takes the presses meant for what lies below it.
+bool takesPresses(const QQuickItem* item)
+{
+    QQuickWindow* window = item->window();
+    if (!window || !window->isExposed() || !item->isVisible() || !isUnblocked(window))
+        return false;
+    const QList<QObject*> popups = ViewHarness::popupsIn(window);
+    return std::all_of(popups.cbegin(), popups.cend(), [](const QObject* popup) { return popup->property("opened").toBool(); });
+}
+
+// Waits until the window system's and the program's pending events are handled (a dialog's
+// closing hands the focus back by a queued call) and a press on the item would reach it.
+bool readyForPresses(const QQuickItem* item)
+{
+    QCoreApplication::processEvents();
+    if (ViewHarness::waitFor([item] { return takesPresses(item); }, 10000))
+        return true;
+    QWindow* window = item->window();
+    qWarning() << "No press reaches" << item << "in" << window << "exposed" << (window && window->isExposed())
+               << "modal window" << QGuiApplication::modalWindow() << "pop-ups"
+               << (item->window() ? ViewHarness::popupsIn(item->window()) : QList<QObject*>());
+    return false;
+}
+
 // Where the item stands once its window has laid out what changed: positioners and layouts
 // move their items only when the window polishes, which a click must not run ahead of.
 QPoint scenePoint(const QQuickItem* item, QPointF position)
@@ -90,6 +135,14 @@ QPoint scenePoint(const QQuickItem* item, QPointF position)
     if (QQuickTest::qIsPolishScheduled(item->window()))
         QQuickTest::qWaitForPolish(item->window());
     return item->mapToScene(position).toPoint();
+}
+
+QList<QQuickItem*> itemsBelow(QQuickItem* root)
+{
+    QList<QQuickItem*> items{root};
+    for (qsizetype next = 0; next < items.size(); ++next)
+        items += items.at(next)->childItems();
+    return items;
 }
 
 } // namespace
@@ -352,9 +405,24 @@ QList<QQuickWindow*> ViewHarness::dialogs() const
     return windows;
 }
 
+QList<QObject*> ViewHarness::popupsIn(QQuickWindow* window)
+{
+    // A pop-up in a list's row belongs to the row alone: the row has no owner but its list.
+    QList<QObject*> candidates = window->findChildren<QObject*>();
+    for (const QQuickItem* item : itemsBelow(window->contentItem()))
+        candidates += item->children();
+    QList<QObject*> shown;
+    for (QObject* candidate : std::as_const(candidates)) {
+        if (candidate->inherits("QQuickPopup") && !candidate->inherits("QQuickToolTip")
+            && candidate->property("visible").toBool() && !shown.contains(candidate))
+            shown.append(candidate);
+    }
+    return shown;
+}
+
 bool ViewHarness::clickAt(QQuickItem* item, QPointF position, Qt::MouseButton button) const
 {
-    if (!item || !item->isVisible() || !item->window())
+    if (!item || !item->isVisible() || !item->window() || !readyForPresses(item))
         return false;
     QTest::mouseClick(item->window(), button, Qt::NoModifier, scenePoint(item, position));
     return true;
@@ -372,7 +440,7 @@ bool ViewHarness::rightClick(QQuickItem* item) const
 
 bool ViewHarness::doubleClick(QQuickItem* item) const
 {
-    if (!item || !item->isVisible() || !item->window())
+    if (!item || !item->isVisible() || !item->window() || !readyForPresses(item))
         return false;
     const QPoint point = scenePoint(item, QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, point);
@@ -382,7 +450,7 @@ bool ViewHarness::doubleClick(QQuickItem* item) const
 
 bool ViewHarness::press(QQuickItem* item) const
 {
-    if (!item || !item->isVisible() || !item->window())
+    if (!item || !item->isVisible() || !item->window() || !readyForPresses(item))
         return false;
     QTest::mousePress(item->window(), Qt::LeftButton, Qt::NoModifier,
                       scenePoint(item, QPointF(item->width() / 2, item->height() / 2)));
@@ -413,15 +481,18 @@ QQuickWindow* ViewHarness::focusWindow() const
     return m_window ? m_window.get() : shownWindows().value(0);
 }
 
-void ViewHarness::drag(QQuickItem* item, QPointF from, QPointF to)
+bool ViewHarness::drag(QQuickItem* item, QPointF from, QPointF to)
 {
+    if (!item || !item->isVisible() || !item->window() || !readyForPresses(item))
+        return false;
     QQuickWindow* window = item->window();
-    const QPoint start = item->mapToScene(from).toPoint();
+    const QPoint start = scenePoint(item, from);
     const QPoint end = item->mapToScene(to).toPoint();
     QTest::mousePress(window, Qt::LeftButton, {}, start);
     for (int step = 1; step <= 4; ++step)
         QTest::mouseMove(window, start + (end - start) * step / 4);
     QTest::mouseRelease(window, Qt::LeftButton, {}, end);
+    return true;
 }
 
 void ViewHarness::setPhoneLayout(bool phone)
@@ -473,15 +544,24 @@ QStringList ViewHarness::rowTexts(QQuickItem* box)
     return texts;
 }
 
-bool ViewHarness::typeText(QQuickItem* item, const QString& text) const
+bool ViewHarness::focus(QQuickItem* item) const
 {
     if (!item || !item->isVisible() || !item->window())
         return false;
-    // Keys sent before the window is active can go to the window that still is.
-    item->window()->requestActivate();
-    if (!QTest::qWaitForWindowActive(item->window(), 1000))
-        return false;
+    QQuickWindow* window = item->window();
+    window->requestActivate();
     item->forceActiveFocus();
+    // Only the focus window hands keys to its focused item. QWindow::isActive() and so
+    // qWaitForWindowActive() hold already while the window's parent (the native main window
+    // around the program's) or the window a dialog stands over is the focus window, and the
+    // keys sent then were lost.
+    return waitFor([window, item] { return QGuiApplication::focusWindow() == window && item->hasActiveFocus(); }, 10000);
+}
+
+bool ViewHarness::typeText(QQuickItem* item, const QString& text) const
+{
+    if (!focus(item))
+        return false;
     for (const QChar character : text) {
         // ASCII keys carry their key code; every other character travels as text alone.
         const Qt::Key code = character.unicode() < 128 ? Qt::Key(character.toUpper().unicode()) : Qt::Key_unknown;
@@ -492,6 +572,13 @@ bool ViewHarness::typeText(QQuickItem* item, const QString& text) const
 
 void ViewHarness::key(Qt::Key key, Qt::KeyboardModifiers modifiers) const
 {
+    // The window system first settles which window has the focus: a dialog window that
+    // opened, or the main window again once a dialog closed (a queued call of the program).
+    QCoreApplication::processEvents();
+    waitFor([] {
+        const QWindow* focused = QGuiApplication::focusWindow();
+        return focused && focused->isVisible() && isUnblocked(focused);
+    }, 10000);
     if (QWidget* popup = QApplication::activePopupWidget()) {
         QTest::keyClick(popup, key, modifiers);
         return;

@@ -84,8 +84,13 @@ public:
     // (WindowDialog and the like).
     QList<QQuickWindow*> dialogs() const;
 
+    // The pop-ups shown in the window, opening and closing ones too (tool tips aside).
+    static QList<QObject*> popupsIn(QQuickWindow* window);
+
     // Real mouse events on the item's window, at `position` in item coordinates (default:
-    // the centre). All return false when the item is missing or not visible.
+    // the centre), sent once a user's press would reach it: the window shown, no modal dialog
+    // window over it, no pop-up of it fading in or out, what changed laid out. All return
+    // false when the item is missing or not visible, or the press would not reach it in time.
     bool click(QQuickItem* item, Qt::MouseButton button = Qt::LeftButton) const;
     bool clickAt(QQuickItem* item, QPointF position, Qt::MouseButton button = Qt::LeftButton) const;
     bool doubleClick(QQuickItem* item) const;
@@ -101,16 +106,21 @@ public:
     // The texts of a combo box's rows; none without a box.
     static QStringList rowTexts(QQuickItem* box);
 
+    // Gives the item the keyboard focus once its window is the focus window; false when the
+    // window does not get the focus in time.
+    bool focus(QQuickItem* item) const;
     // Gives the item the keyboard focus and types into its window.
     bool typeText(QQuickItem* item, const QString& text) const;
-    // A key where the focus is: the open menu, the focused widget, or the focused view window.
+    // A key where the focus is, once the window system has settled it: the open menu, the
+    // focused widget, or the focused view window.
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
 
     // The item's "text" property.
     static QString text(const QQuickItem* item);
 
-    // Presses at `from`, moves in four steps and releases at `to`, in the item's coordinates.
-    static void drag(QQuickItem* item, QPointF from, QPointF to);
+    // Presses at `from`, moves in four steps and releases at `to`, in the item's coordinates;
+    // false as for a click.
+    static bool drag(QQuickItem* item, QPointF from, QPointF to);
     // The phone's layout (display override) in a window of a phone's size, or the desktop's.
     void setPhoneLayout(bool phone);
 
