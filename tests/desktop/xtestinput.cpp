@@ -1,6 +1,7 @@
 #include "xtestinput.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTest>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -43,6 +44,19 @@ unsigned long keysymOf(Qt::Key key)
     return NoSymbol;
 }
 
+// What the program asked of the X server before (a pointer grab let go as a menu closes, the
+// keyboard focus handed to a window) is done before the next event is made: the server takes
+// requests from two connections in no set order, and a click made quickly after a menu closed
+// could otherwise still go to the menu's grab.
+void syncWithProgram()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return;
+    free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
 constexpr std::array<std::pair<Qt::KeyboardModifier, unsigned long>, 3> ModifierKeys{
     {{Qt::ControlModifier, XK_Control_L}, {Qt::ShiftModifier, XK_Shift_L}, {Qt::AltModifier, XK_Alt_L}}};
 
@@ -77,18 +91,21 @@ QPoint XTestInput::onScreen(const QWindow* window, QPoint point) const
 
 bool XTestInput::moveTo(QPoint position)
 {
+    syncWithProgram();
     XTestFakeMotionEvent(m_display, -1, position.x(), position.y(), CurrentTime);
     return settle();
 }
 
 bool XTestInput::press(Qt::MouseButton button)
 {
+    syncWithProgram();
     XTestFakeButtonEvent(m_display, buttonNumber(button), True, CurrentTime);
     return settle();
 }
 
 bool XTestInput::release(Qt::MouseButton button)
 {
+    syncWithProgram();
     XTestFakeButtonEvent(m_display, buttonNumber(button), False, CurrentTime);
     return settle();
 }
@@ -122,6 +139,7 @@ bool XTestInput::keyCode(unsigned long keysym, bool shifted, Qt::KeyboardModifie
         return false;
     if (shifted)
         modifiers |= Qt::ShiftModifier;
+    syncWithProgram();
     for (const auto& [modifier, held] : ModifierKeys) {
         if (modifiers & modifier)
             send(XKeysymToKeycode(m_display, held), true);

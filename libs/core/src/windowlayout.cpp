@@ -105,6 +105,8 @@ void WindowLayout::setupLayout(QWindow* applicationWindow, const QJSValue& closi
     applicationWindow->installEventFilter(this);
     m_mainWindow->setWindowTitle(applicationWindow->title());
     m_mainWindow->show();
+    m_nativeWindow = m_mainWindow->windowHandle();
+    m_nativeWindow->installEventFilter(this);
     m_applicationWindow = applicationWindow;
     activate();
 }
@@ -135,8 +137,16 @@ bool WindowLayout::passesKeysOn(const QWindow* focusWindow) const
 // window system activates it late; it is active already, so the container hears of nothing.
 void WindowLayout::keepKeysInView(QWindow* focusWindow)
 {
-    if (passesKeysOn(focusWindow))
+    if (passesKeysOn(focusWindow)) {
         m_applicationWindow->requestActivate();
+        return;
+    }
+    std::vector<std::unique_ptr<QEvent>> held;
+    held.swap(m_heldKeys);
+    if (!m_applicationWindow || focusWindow != m_applicationWindow)
+        return;
+    for (const std::unique_ptr<QEvent>& key : held)
+        QCoreApplication::sendEvent(m_applicationWindow, key.get());
 }
 
 // The keys go to the dialog still open under the closed one, else to the main window.
@@ -161,6 +171,8 @@ bool WindowLayout::eventFilter(QObject* watched, QEvent* event)
     // The main window may be on its way out: only the watched objects are looked at.
     if (watched == m_container)
         return event->type() == QEvent::FocusIn && m_focusingQuietly;
+    if (watched == m_nativeWindow)
+        return (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && forwardKey(event);
     // A window manager activates the native window at each click into the view, and the keys
     // come straight back: the view must not see them leave, or an open combo box list would
     // close under the click that chooses from it, which then falls through to what lies below.
@@ -173,6 +185,19 @@ bool WindowLayout::eventFilter(QObject* watched, QEvent* event)
         m_focusingQuietly = false;
     }
     return false;
+}
+
+// Keys the window system sends to the native window before it has handed the focus on to the
+// QML window, as when the user types right after a dialog closed, would be lost: they wait
+// until the QML window has the focus again, and its focus item with it. Shortcuts have been
+// matched before they get here.
+bool WindowLayout::forwardKey(QEvent* event)
+{
+    if (!passesKeysOn(QGuiApplication::focusWindow()))
+        return false;
+    m_heldKeys.push_back(std::unique_ptr<QEvent>(event->clone()));
+    m_applicationWindow->requestActivate();
+    return true;
 }
 
 // Before the dialog shows: it opens centred over the main window, whatever the window system

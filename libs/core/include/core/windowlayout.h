@@ -7,6 +7,8 @@
 #include <QQuickWindow>
 #include <QWidget>
 #include <QWindow>
+#include <memory>
+#include <vector>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -53,11 +55,16 @@ private:
     bool passesKeysOn(const QWindow* focusWindow) const;
     void keepKeysInView(QWindow* focusWindow);
     void handBackKeys();
+    bool forwardKey(QEvent* event);
 
     QPointer<CustomQMainWindow> m_mainWindow;
     QPointer<QWindow> m_applicationWindow;
     // The widget holding the QML window; the menu bar gives the keys back to it.
     QPointer<QWidget> m_container;
+    // The main window's native window, compared only: it may be on its way out.
+    QPointer<QObject> m_nativeWindow;
+    // Keys that reached the native window, for the QML window once it has the focus.
+    std::vector<std::unique_ptr<QEvent>> m_heldKeys;
     bool m_focusingQuietly = false;
 };
 
