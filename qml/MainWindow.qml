@@ -86,16 +86,6 @@ ApplicationWindow {
         }
     }
 
-    function sameDate(first, second) {
-        return first.getFullYear() === second.getFullYear() && first.getMonth() === second.getMonth()
-               && first.getDate() === second.getDate()
-    }
-
-    function sameTime(first, second) {
-        return first.getHours() === second.getHours() && first.getMinutes() === second.getMinutes()
-               && first.getSeconds() === second.getSeconds()
-    }
-
     function delayOperation(callback, milliseconds) {
         const timer = Qt.createQmlObject("import QtQuick; Timer { repeat: false }", window)
         timer.interval = milliseconds

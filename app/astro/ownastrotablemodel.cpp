@@ -3,6 +3,8 @@
 #include "astrolocationlogging.h"
 #include "astropreset.h"
 
+#include <utils/wallclock.h>
+
 #include <optional>
 
 namespace {
@@ -56,9 +58,9 @@ QVariant OwnAstroTableModel::data(const QModelIndex& index, int role) const {
         return {};
     switch (index.column()) {
     case SunriseColumn:
-        return m_table->sunriseTime(index.row());
+        return utils::WallClock::todayAt(m_table->sunriseTime(index.row()));
     case SunsetColumn:
-        return m_table->sunsetTime(index.row());
+        return utils::WallClock::todayAt(m_table->sunsetTime(index.row()));
     default:
         return {};
     }
@@ -103,6 +105,11 @@ void OwnAstroTableModel::setCell(Column column, const QTime& time, int row, bool
         m_table->setSunsetTime(time, row);
     if (visualUpdate)
         emit dataChanged(index(row, column), index(row, column), {Qt::DisplayRole});
+}
+
+void OwnAstroTableModel::setCellTime(int column, int row, const QDateTime& reading) {
+    if (column == SunriseColumn || column == SunsetColumn)
+        setCell(Column(column), utils::WallClock::reading(reading).time(), row, false);
 }
 
 void OwnAstroTableModel::setSunrise(const QTime& sunrise, int row, bool visualUpdate) {

@@ -49,6 +49,9 @@ public slots:
     void setSunrise(const QTime& sunrise, int row) { setSunrise(sunrise, row, true); }
     void setSunset(const QTime& sunset, int row, bool visualUpdate);
     void setSunset(const QTime& sunset, int row) { setSunset(sunset, row, true); }
+    // A cell as the view edits it, a reading (see utils::WallClock); the view shows what was typed
+    // already, so the change is not signalled.
+    void setCellTime(int column, int row, const QDateTime& reading);
     // The computed times of a year that applyOffset() fills from.
     void setAstroTimes(const TJAstro& astroValues, int year);
     void setAstroTimes(const TJAstro& astroValues) { setAstroTimes(astroValues, QDate::currentDate().year()); }

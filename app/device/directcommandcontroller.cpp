@@ -14,6 +14,7 @@
 #include <ble/readservicetimev2telegram.h>
 #include <devices/deviceservice.h>
 #include <devices/eepromconfiguration.h>
+#include <utils/wallclock.h>
 
 namespace {
 
@@ -22,13 +23,6 @@ constexpr int ModuleConnection = 1;
 constexpr int AutomaticMode = 0;
 constexpr int ManualMode = 7;
 constexpr int PermanentMode = 8;
-
-// The PC's wall clock as a zone-less value.
-QDateTime wallClockNow()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    return QDateTime(now.date(), now.time(), Qt::UTC);
-}
 
 } // namespace
 
@@ -40,8 +34,8 @@ DirectCommandController::DirectCommandController(ble::BLEDevice* device, DatePat
     , m_readDateTelegram(DateCharacteristic, true)
     , m_infoContainer(new DirectCommandInfoContainer(this))
     , m_customDate(QDate::currentDate())
-    , m_customTime(wallClockNow())
-    , m_holidayBeginTime(wallClockNow())
+    , m_customTime(utils::WallClock::now())
+    , m_holidayBeginTime(utils::WallClock::now())
     , m_holidayEndTime(m_holidayBeginTime.addSecs(HolidayLength))
 {
     connect(&ble::BLEService::instance(), &ble::BLEService::inactiveForTooLong, this,
@@ -206,7 +200,7 @@ void DirectCommandController::sendAutoTelegram()
 
 void DirectCommandController::sendTimerTelegram(const QDateTime& time, int status)
 {
-    m_timerTelegram.setTime(time.time());
+    m_timerTelegram.setTime(utils::WallClock::reading(time).time());
     m_timerTelegram.setStatus(status);
     m_timerTelegram.setChannel(quint8(m_selectedChannel));
     m_manager->createTelegramRequest(&m_timerTelegram, this, "onManualCommandExecuted", "onError", false, true);
@@ -287,11 +281,11 @@ void DirectCommandController::onDeviceDateRead(const ble::BLERequestResponse& re
     const QTime time = clock.time();
     const QString timeFormat = QStringLiteral("hh:mm:ss");
     if (date.isValid()) {
-        m_deviceDate = QDateTime(date, time, Qt::UTC);
+        m_deviceDate = utils::WallClock::at(date, time);
         const QString pattern = m_datePattern ? m_datePattern() : QStringLiteral("MM/dd/yy");
         m_readDate = m_deviceDate.toString(pattern + QLatin1Char(' ') + timeFormat);
     } else {
-        m_deviceDate = QDateTime(QDate::currentDate(), time, Qt::UTC);
+        m_deviceDate = utils::WallClock::todayAt(time);
         m_readDate = m_deviceDate.toString(timeFormat);
     }
     emit readDateChanged(m_readDate);

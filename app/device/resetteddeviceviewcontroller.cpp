@@ -9,6 +9,7 @@
 #include <countries/countryservice.h>
 #include <devices/deviceservice.h>
 #include <trfunctions.h>
+#include <utils/wallclock.h>
 
 #include <QCoreApplication>
 
@@ -30,13 +31,6 @@ bool change(T& member, const T& value)
     return true;
 }
 
-// The PC's wall clock as a zone-less value.
-QDateTime wallClockNow()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    return QDateTime(now.date(), now.time(), Qt::UTC);
-}
-
 } // namespace
 
 ResettedDeviceViewController::ResettedDeviceViewController(QObject* parent)
@@ -49,7 +43,7 @@ ResettedDeviceViewController::ResettedDeviceViewController(QObject* parent)
     , m_wiSoDate(QDate::currentDate())
     , m_soWiDate(QDate::currentDate())
     , m_date(QDate::currentDate())
-    , m_time(wallClockNow())
+    , m_time(utils::WallClock::now())
 {
 }
 
@@ -97,7 +91,7 @@ void ResettedDeviceViewController::resetForm()
     setCustomWiSo(0);
     setCustomSoWi(0);
     setDate(QDate::currentDate());
-    setTime(wallClockNow());
+    setTime(utils::WallClock::now());
     m_coordinates->setCountry(NoMatch, false);
     m_coordinates->setCity(NoMatch, false);
 }
@@ -164,7 +158,7 @@ void ResettedDeviceViewController::onDateRead(const ble::BLERequestResponse& res
     // A device without a date keeps today's in the form.
     if (m_dateTelegram.date().isValid())
         setDate(m_dateTelegram.date());
-    setTime(QDateTime(m_date, m_dateTelegram.time(), Qt::UTC));
+    setTime(utils::WallClock::at(m_date, m_dateTelegram.time()));
     if (m_isAstro) {
         read(CityCharacteristic, "onCityRead");
         return;
@@ -454,6 +448,6 @@ void ResettedDeviceViewController::setDate(const QDate& date)
 
 void ResettedDeviceViewController::setTime(const QDateTime& time)
 {
-    if (change(m_time, time))
-        emit timeChanged(time);
+    if (change(m_time, utils::WallClock::reading(time)))
+        emit timeChanged(m_time);
 }

@@ -140,12 +140,12 @@ QString DateRangeController::description(const DateRange& range) {
 
 void DateRangeController::setStartTime(const QDateTime& time) {
     if (time.isValid())
-        setStart(WallClock::at(m_start.date(), time.time()));
+        setStart(WallClock::at(m_start.date(), WallClock::reading(time).time()));
 }
 
 void DateRangeController::setEndTime(const QDateTime& time) {
     if (time.isValid())
-        setEnd(WallClock::at(m_end.date(), time.time()));
+        setEnd(WallClock::at(m_end.date(), WallClock::reading(time).time()));
 }
 
 void DateRangeController::setStartDate(const QDate& date) {

@@ -135,10 +135,10 @@ bool DateRangeListModel::isWritable(int row, const QVariant& value, int role) co
                value.toInt() <= DateRange::Holiday;
     case StartDateRole:
     case EndDateRole:
-        return value.toDate().isValid();
+        return utils::WallClock::dateIn(value).isValid();
     case StartTimeRole:
     case EndTimeRole:
-        return value.toTime().isValid();
+        return utils::WallClock::timeIn(value).isValid();
     default:
         return isIntValue(value);
     }
@@ -152,13 +152,13 @@ QList<int> DateRangeListModel::applyChange(DateRange& range, const QVariant& val
         return changeType(range, value.toInt());
     case StartDateRole:
     case StartTimeRole:
-        range.setStartDate(role == StartDateRole ? withDate(range.startDate(), value.toDate())
-                                                 : withTime(range.startDate(), value.toTime()));
+        range.setStartDate(role == StartDateRole ? withDate(range.startDate(), utils::WallClock::dateIn(value))
+                                                 : withTime(range.startDate(), utils::WallClock::timeIn(value)));
         break;
     case EndDateRole:
     case EndTimeRole:
-        range.setEndDate(role == EndDateRole ? withDate(range.endDate(), value.toDate())
-                                             : withTime(range.endDate(), value.toTime()));
+        range.setEndDate(role == EndDateRole ? withDate(range.endDate(), utils::WallClock::dateIn(value))
+                                             : withTime(range.endDate(), utils::WallClock::timeIn(value)));
         break;
     default: {
         const IntSetter setter = IntSetters.value(role);

@@ -166,7 +166,8 @@ void ExtraProgramSwitchTimeController::setActive(Instant instant, bool active) {
     emitActiveChanged(instant);
 }
 
-void ExtraProgramSwitchTimeController::setTime(Instant instant, const QDateTime& time) {
+void ExtraProgramSwitchTimeController::setTime(Instant instant, const QDateTime& fromQml) {
+    const QDateTime time = utils::WallClock::reading(fromQml);
     if (time == m_times[instant])
         return;
     m_times[instant] = time;

@@ -189,8 +189,11 @@ DateRangeController* ExtraProgramViewController::createDateRange(int type) {
 void ExtraProgramViewController::createFromTable(int type, const QDateTime& startDate, const QDateTime& endDate,
                                                  const QDateTime& startTime, const QDateTime& endTime, int startDay,
                                                  int endDay) {
-    createDateRangeSlot(type, utils::WallClock::at(startDate.date(), startTime.time()),
-                        utils::WallClock::at(endDate.date(), endTime.time()), startDay, endDay);
+    using utils::WallClock;
+    createDateRangeSlot(type,
+                        WallClock::at(WallClock::reading(startDate).date(), WallClock::reading(startTime).time()),
+                        WallClock::at(WallClock::reading(endDate).date(), WallClock::reading(endTime).time()),
+                        startDay, endDay);
 }
 
 void ExtraProgramViewController::remove(int index) {

@@ -4,6 +4,7 @@
 
 #include <clipboarddocument.h>
 #include <utils/helpers.h>
+#include <utils/wallclock.h>
 
 #include <QJsonArray>
 
@@ -112,13 +113,13 @@ bool SommerWinterTableModel::writeField(int row, const QVariant& value, int role
     SoWiDateTime changed = m_table.at(row);
     switch (role) {
     case WiSoDateRole:
-        changed.wiSoDate = SoWiDateTime::dateInYear(value.toDate(), changed.year);
+        changed.wiSoDate = SoWiDateTime::dateInYear(utils::WallClock::dateIn(value), changed.year);
         break;
     case WiSoHourRole:
         changed.wiSoHour = value.toInt();
         break;
     case SoWiDateRole:
-        changed.soWiDate = SoWiDateTime::dateInYear(value.toDate(), changed.year);
+        changed.soWiDate = SoWiDateTime::dateInYear(utils::WallClock::dateIn(value), changed.year);
         break;
     case SoWiHourRole:
         changed.soWiHour = value.toInt();
@@ -130,7 +131,7 @@ bool SommerWinterTableModel::writeField(int row, const QVariant& value, int role
         return false;
     }
     const bool dateRole = role == WiSoDateRole || role == SoWiDateRole;
-    if ((dateRole && !value.toDate().isValid()) || !changed.isValid()) {
+    if ((dateRole && !utils::WallClock::dateIn(value).isValid()) || !changed.isValid()) {
         qCWarning(extraProgramsLog) << ">> Refused summer/winter value" << value << "at row" << row;
         return false;
     }

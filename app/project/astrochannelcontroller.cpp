@@ -2,6 +2,8 @@
 
 #include "writeifchanged.h"
 
+#include <utils/wallclock.h>
+
 void AstroChannelController::setOffsetSunrise(int minutes) {
     if (writeIfChanged(offsetSunrise(), minutes, [&] { setting().setOffsetSunrise(minutes); }))
         emit offsetSunriseChanged(minutes);
@@ -23,7 +25,8 @@ void AstroChannelController::setAstroPulseUsage(int usage) {
 }
 
 void AstroChannelController::setAstroPulseDuration(const QDateTime& duration) {
-    const int seconds = duration.time().minute() * 60 + duration.time().second();
+    const QTime time = utils::WallClock::reading(duration).time();
+    const int seconds = time.minute() * 60 + time.second();
     if (writeIfChanged(setting().astroPulseDuration(), seconds,
                        [&] { setting().setAstroPulseDuration(seconds); }))
         emit astroPulseDurationChanged(duration);

@@ -14,7 +14,8 @@ enum Part { DatePart, TimePart };
 
 // Gives stored the date or the time of given, as the reading it shows (a period without a time
 // starts at midnight); false when that part is the same already.
-bool replacePart(QDateTime& stored, const QDateTime& given, Part part) {
+bool replacePart(QDateTime& stored, const QDateTime& fromQml, Part part) {
+    const QDateTime given = utils::WallClock::reading(fromQml);
     const QTime storedTime = stored.time().isValid() ? stored.time() : QTime(0, 0);
     const QDateTime replaced = part == DatePart ? utils::WallClock::at(given.date(), storedTime)
                                                 : utils::WallClock::at(stored.date(), given.time());
@@ -69,7 +70,7 @@ void ChannelController::setExternalResettable(int value) {
 }
 
 void ChannelController::setExternalInputTime(const QDateTime& time) {
-    const QTime clock = time.time();
+    const QTime clock = utils::WallClock::reading(time).time();
     int seconds = (clock.hour() * 60 + clock.minute()) * 60;
     if (m_owner->canSetSecondsForTimerExtInput() && externalTasterFunction() == TimerTasterFunction)
         seconds += clock.second();

@@ -4,13 +4,15 @@
 #include "tarvinologging.h"
 #include "writeifchanged.h"
 
+#include <utils/wallclock.h>
+
 namespace {
 
 constexpr int DaysOfWeek = 7;
 
 // The part of a time below one hour, in seconds.
 int minutesAndSeconds(const QDateTime& time) {
-    return (time.time().msecsSinceStartOfDay() / 1000) % ProjectController::SecondsPerHour;
+    return (utils::WallClock::reading(time).time().msecsSinceStartOfDay() / 1000) % ProjectController::SecondsPerHour;
 }
 
 int dayCount(int luxSettingType) {

@@ -23,6 +23,7 @@
 #include <filemanager/filemanager.h>
 #include <sommerwintertablemodel.h>
 #include <storage/projectservice.h>
+#include <utils/wallclock.h>
 
 namespace {
 
@@ -210,7 +211,7 @@ void ProjectController::setChannelChangeover(int day) {
 }
 
 void ProjectController::setChannelChangeoverTime(const QDateTime& time) {
-    const int seconds = secondsOfDay(time.time());
+    const int seconds = secondsOfDay(utils::WallClock::reading(time).time());
     if (writeIfChanged(m_project.channelChangeoverTime(), seconds,
                        [&] { m_project.setChannelChangeoverTime(seconds); }))
         emit channelChangeoverTimeChanged(time);

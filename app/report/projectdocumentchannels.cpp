@@ -12,6 +12,7 @@
 #include <storage/channel.h>
 #include <storage/luxvalues.h>
 #include <storage/programdata.h>
+#include <utils/wallclock.h>
 
 #include <bit>
 
@@ -80,11 +81,6 @@ QString endDayText(int endDay, const QStringList& weekDays) {
         return {};
     const int bit = std::bit_width(static_cast<unsigned>(endDay)) - 1;
     return bit <= DaysOfWeek ? weekDays.value(DaysOfWeek - bit) : QString();
-}
-
-// A time of the table on today's date, carried zone-less.
-QDateTime onToday(const QTime& time) {
-    return QDateTime(QDate::currentDate(), time, Qt::UTC);
 }
 
 QString dateRangeTypeText(int type) {
@@ -389,7 +385,7 @@ ReportTable::Row ProjectDocument::switchTimeRow(int number, const storage::Switc
     const int state = switchTime.state();
     ReportTable::Row cells{QString::number(number), switchTypeText(type),
                            cycle ? QString() : (state == 0 || state == 2 ? offText() : onText()),
-                           formatTime(onToday(switchTime.startQTime()), type == 1)};
+                           formatTime(utils::WallClock::todayAt(switchTime.startQTime()), type == 1)};
     const auto appendDays = [&](const QList<bool>& flags) {
         for (const QString& day : dayCells(flags, weekDays))
             cells.append(day);

@@ -4,24 +4,21 @@
 #include "switchtimefields.h"
 #include "switchtimesviewcontroller.h"
 
+#include <utils/wallclock.h>
 #include <utils/weekdays.h>
 
 using storage::SwitchTime;
+using utils::WallClock;
 using utils::Weekdays;
 
 namespace {
 
 QDateTime todayAt(int seconds) {
-    return QDateTime(QDate::currentDate(), QTime(0, 0).addSecs(seconds), Qt::UTC);
+    return WallClock::todayAt(QTime(0, 0).addSecs(seconds));
 }
 
 int secondsOf(const QTime& time, bool withSeconds) {
     return time.hour() * 3600 + time.minute() * 60 + (withSeconds ? time.second() : 0);
-}
-
-// QML hands times of day over as local date-times; the buffer keeps their wall clock.
-QDateTime wallClock(const QDateTime& time) {
-    return QDateTime(time.date(), time.time(), Qt::UTC);
 }
 
 template <typename T>
@@ -57,7 +54,7 @@ SwitchTimeController::SwitchTimeController(SwitchTimesViewController* owner, int
 }
 
 void SwitchTimeController::setTime(const QDateTime& time) {
-    if (!store(m_time, wallClock(time)))
+    if (!store(m_time, WallClock::reading(time)))
         return;
     emit timeChanged(m_time);
     if (endless())
@@ -70,7 +67,7 @@ void SwitchTimeController::setSelectedDays(const QList<bool>& days) {
 }
 
 void SwitchTimeController::setEndTime(const QDateTime& time) {
-    if (store(m_endTime, wallClock(time)))
+    if (store(m_endTime, WallClock::reading(time)))
         emit endTimeChanged(m_endTime);
 }
 
@@ -85,12 +82,12 @@ void SwitchTimeController::setState(int state) {
 }
 
 void SwitchTimeController::setPulsTime(const QDateTime& time) {
-    if (store(m_pulsTime, wallClock(time)))
+    if (store(m_pulsTime, WallClock::reading(time)))
         emit pulsTimeChanged(m_pulsTime);
 }
 
 void SwitchTimeController::setPauseTime(const QDateTime& time) {
-    if (store(m_pauseTime, wallClock(time)))
+    if (store(m_pauseTime, WallClock::reading(time)))
         emit pauseTimeChanged(m_pauseTime);
 }
 
@@ -129,7 +126,7 @@ bool SwitchTimeController::sameMinute(const QDateTime& a, const QDateTime& b) co
 }
 
 bool SwitchTimeController::isEndDateValide(int endDay, const QDateTime& endTime) const {
-    return !(m_switchTime.type() == SwitchTime::FixSwitch && sameMinute(endTime, m_time) && endDay != -1 &&
+    return !(m_switchTime.type() == SwitchTime::FixSwitch && sameMinute(WallClock::reading(endTime), m_time) && endDay != -1 &&
              endDay == firstSelectedDay());
 }
 

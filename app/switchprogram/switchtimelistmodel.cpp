@@ -30,7 +30,7 @@ bool isTime(const QVariant& value) {
 
 // Whole seconds since midnight; an invalid time counts as midnight.
 int secondsOf(const QVariant& value) {
-    const QTime time = value.metaType().id() == QMetaType::QTime ? value.toTime() : value.toDateTime().time();
+    const QTime time = utils::WallClock::timeIn(value);
     return time.isValid() ? time.msecsSinceStartOfDay() / 1000 : 0;
 }
 

@@ -13,6 +13,7 @@
 #include <QMimeData>
 
 #include <astroengine.h>
+#include <utils/wallclock.h>
 #include <utils/weekdays.h>
 
 using storage::SwitchTime;
@@ -23,7 +24,7 @@ namespace {
 constexpr int MinutesPerDay = 1440;
 
 int secondsOfDay(const QDateTime& time) {
-    return time.isValid() ? time.time().msecsSinceStartOfDay() / 1000 : 0;
+    return time.isValid() ? utils::WallClock::reading(time).time().msecsSinceStartOfDay() / 1000 : 0;
 }
 
 SwitchTime timed(SwitchTime::Type type, SwitchTime::State state, int startTime, int startDays, int endTime) {

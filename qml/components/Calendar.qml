@@ -5,17 +5,20 @@ import Tarvino
 
 // A month grid starting at the user's first day of the week. Days outside minimumDate ..
 // maximumDate cannot be chosen (unless `isAlwaysSelectable`), and the months cannot be turned
-// past the bounds. With `hideYear` the grid stands for a recurring yearly date: the year is
-// not shown and turning the month wraps around the year.
+// past the bounds. With `hideYear` the grid stands for a yearly date: the year is not shown,
+// turning the month wraps around the year, and the weekdays are those of `yearOfDays`. Dates
+// are Models' calendar dates.
 ColumnLayout {
     id: calendar
 
-    property date minimumDate: new Date(2000, 0, 1)
+    property date minimumDate: Models.wallDate(2000, 0, 1)
     property date maximumDate: SettingsProvider.soWiSpecifics.lastDate
-    property date selectedDate: new Date()
-    property int visibleMonth: selectedDate.getMonth()
-    property int visibleYear: selectedDate.getFullYear()
+    property date selectedDate: Models.today()
+    property int visibleMonth: selectedDate.getUTCMonth()
+    property int visibleYear: selectedDate.getUTCFullYear()
     property bool hideYear: false
+    // The year a yearly date is shown in: a leap year unless told, so that 29 February exists.
+    property int yearOfDays: 2008
     property bool isAlwaysSelectable: false
     // Tells the days to mark (holidays), or null; a change of `marksRevision` reads them again.
     property var markedDay: null
@@ -25,22 +28,19 @@ ColumnLayout {
 
     spacing: Metrics.spacing
 
-    function dayNumber(date) {
-        return date.getFullYear() * 10000 + date.getMonth() * 100 + date.getDate()
-    }
     function isSelectable(date) {
         if (isAlwaysSelectable || hideYear)
             return true
-        const day = dayNumber(date)
-        return day >= dayNumber(minimumDate) && day <= dayNumber(maximumDate)
+        const day = Models.dayNumber(date)
+        return day >= Models.dayNumber(minimumDate) && day <= Models.dayNumber(maximumDate)
     }
     function monthNumber(year, month) {
         return year * 12 + month
     }
     readonly property bool canGoBack: hideYear
-        || monthNumber(visibleYear, visibleMonth) > monthNumber(minimumDate.getFullYear(), minimumDate.getMonth())
+        || monthNumber(visibleYear, visibleMonth) > monthNumber(minimumDate.getUTCFullYear(), minimumDate.getUTCMonth())
     readonly property bool canGoForward: hideYear
-        || monthNumber(visibleYear, visibleMonth) < monthNumber(maximumDate.getFullYear(), maximumDate.getMonth())
+        || monthNumber(visibleYear, visibleMonth) < monthNumber(maximumDate.getUTCFullYear(), maximumDate.getUTCMonth())
 
     function turnMonth(step) {
         if (step < 0 ? !canGoBack : !canGoForward)
@@ -95,12 +95,9 @@ ColumnLayout {
         spacing: 2
         // The first day of the week: 1 Monday .. 7 Sunday; JavaScript counts Sunday as 0.
         readonly property int firstDay: calendarSettings.firstDayOfTheWeek.value % 7
-        // The shown year: with hideYear a leap year, so that 29 February exists.
-        readonly property int year: calendar.hideYear ? 2008 : calendar.visibleYear
-        readonly property date start: {
-            const first = new Date(year, calendar.visibleMonth, 1)
-            return new Date(year, calendar.visibleMonth, 1 - (first.getDay() - firstDay + 7) % 7)
-        }
+        readonly property int year: calendar.hideYear ? calendar.yearOfDays : calendar.visibleYear
+        // The cells before the month's first day, back to the first day of the week.
+        readonly property int lead: (Models.wallDate(year, calendar.visibleMonth, 1).getUTCDay() - firstDay + 7) % 7
 
         Repeater {
             model: calendarSettings.shortWeekDays
@@ -119,28 +116,32 @@ ColumnLayout {
             Rectangle {
                 id: cell
                 required property int index
-                readonly property date day: new Date(grid.start.getFullYear(), grid.start.getMonth(),
-                                                     grid.start.getDate() + index)
-                readonly property bool inMonth: day.getMonth() === calendar.visibleMonth
+                readonly property int dayOfMonth: index - grid.lead + 1
+                readonly property bool pastMonth: dayOfMonth > Models.daysInMonth(grid.year, calendar.visibleMonth)
+                readonly property bool inMonth: dayOfMonth >= 1 && !pastMonth
+                readonly property date day: Models.wallDate(grid.year, calendar.visibleMonth, dayOfMonth)
                 readonly property bool selectable: inMonth && calendar.isSelectable(day)
-                readonly property bool selected: inMonth && day.getMonth() === calendar.selectedDate.getMonth()
-                                                 && day.getDate() === calendar.selectedDate.getDate()
-                                                 && (calendar.hideYear || day.getFullYear() === calendar.selectedDate.getFullYear())
+                readonly property bool selected: inMonth && calendar.visibleMonth === calendar.selectedDate.getUTCMonth()
+                                                 && dayOfMonth === calendar.selectedDate.getUTCDate()
+                                                 && (calendar.hideYear || grid.year === calendar.selectedDate.getUTCFullYear())
                 readonly property bool marked: inMonth && calendar.markedDay !== null
                                                && (calendar.marksRevision, calendar.markedDay(day))
-                objectName: inMonth ? "day_" + day.getDate() : ""
+                objectName: inMonth ? "day_" + dayOfMonth : ""
                 width: 40
                 height: 36
                 radius: Metrics.radius
                 color: selected ? Colors.primaryColor : "transparent"
-                visible: inMonth
+                // The empty cells before the first day keep their places, so that each day
+                // stands under its weekday.
+                visible: !pastMonth
                 DefaultText {
                     anchors.centerIn: parent
-                    text: cell.day.getDate()
+                    visible: cell.inMonth
+                    text: cell.dayOfMonth
                     color: cell.selected ? Colors.white : cell.selectable ? Colors.textColor : Colors.middleGrey
                 }
                 Rectangle {
-                    objectName: cell.marked ? "mark_" + cell.day.getDate() : ""
+                    objectName: cell.marked ? "mark_" + cell.dayOfMonth : ""
                     visible: cell.marked
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.bottom: parent.bottom

@@ -6,10 +6,11 @@ import Tarvino
 AbstractButton {
     id: display
 
-    property date selectedDate: new Date()
-    property date minimumDate: new Date(2000, 0, 1)
+    property date selectedDate: Models.today()
+    property date minimumDate: Models.wallDate(2000, 0, 1)
     property date maximumDate: SettingsProvider.soWiSpecifics.lastDate
     property bool hideYear: false
+    property alias yearOfDays: picker.yearOfDays
 
     signal dateChosen(date date)
 

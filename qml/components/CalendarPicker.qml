@@ -10,6 +10,7 @@ DefaultEmptyPopUp {
     property alias minimumDate: calendar.minimumDate
     property alias maximumDate: calendar.maximumDate
     property alias hideYear: calendar.hideYear
+    property alias yearOfDays: calendar.yearOfDays
     property alias isAlwaysSelectable: calendar.isAlwaysSelectable
 
     signal dateChosen(date date)
@@ -25,7 +26,7 @@ DefaultEmptyPopUp {
         }
     }
     onAboutToShow: {
-        calendar.visibleMonth = calendar.selectedDate.getMonth()
-        calendar.visibleYear = calendar.selectedDate.getFullYear()
+        calendar.visibleMonth = calendar.selectedDate.getUTCMonth()
+        calendar.visibleYear = calendar.selectedDate.getUTCFullYear()
     }
 }

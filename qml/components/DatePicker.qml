@@ -7,7 +7,7 @@ import Tarvino
 Item {
     id: picker
 
-    property date value: new Date()
+    property date value: Models.today()
     property bool hideYear: false
     property int minYear: 2000
     property int maxYear: SettingsProvider.soWiSpecifics.lastYear
@@ -17,11 +17,8 @@ Item {
     implicitWidth: grid.implicitWidth
     implicitHeight: grid.implicitHeight
 
-    function daysIn(month, year) {
-        return new Date(year, month + 1, 0).getDate()
-    }
     function update(day, month, year) {
-        const date = new Date(year, month, Math.min(day, daysIn(month, year)))
+        const date = Models.wallDate(year, month, Math.min(day, Models.daysInMonth(year, month)))
         if (date.getTime() !== value.getTime())
             value = date
     }
@@ -34,18 +31,18 @@ Item {
         DefaultTumbler {
             objectName: "dayTumbler"
             Layout.column: picker.hideYear ? (Models.dateFormat === 1 ? 0 : 1) : picker.columns[0]
-            model: picker.daysIn(picker.value.getMonth(), picker.hideYear ? 2008 : picker.value.getFullYear())
+            model: Models.daysInMonth(picker.hideYear ? 2008 : picker.value.getUTCFullYear(), picker.value.getUTCMonth())
             format: index => Models.twoDigits(index + 1)
-            currentIndex: picker.value.getDate() - 1
-            onMovingChanged: if (!moving) picker.update(currentIndex + 1, picker.value.getMonth(), picker.value.getFullYear())
+            currentIndex: picker.value.getUTCDate() - 1
+            onMovingChanged: if (!moving) picker.update(currentIndex + 1, picker.value.getUTCMonth(), picker.value.getUTCFullYear())
         }
         DefaultTumbler {
             objectName: "monthTumbler"
             Layout.column: picker.hideYear ? (Models.dateFormat === 1 ? 1 : 0) : picker.columns[1]
             model: 12
             format: index => Models.twoDigits(index + 1)
-            currentIndex: picker.value.getMonth()
-            onMovingChanged: if (!moving) picker.update(picker.value.getDate(), currentIndex, picker.value.getFullYear())
+            currentIndex: picker.value.getUTCMonth()
+            onMovingChanged: if (!moving) picker.update(picker.value.getUTCDate(), currentIndex, picker.value.getUTCFullYear())
         }
         DefaultTumbler {
             objectName: "yearTumbler"
@@ -53,8 +50,8 @@ Item {
             visible: !picker.hideYear
             model: picker.maxYear - picker.minYear + 1
             format: index => String(picker.minYear + index)
-            currentIndex: picker.value.getFullYear() - picker.minYear
-            onMovingChanged: if (!moving) picker.update(picker.value.getDate(), picker.value.getMonth(), picker.minYear + currentIndex)
+            currentIndex: picker.value.getUTCFullYear() - picker.minYear
+            onMovingChanged: if (!moving) picker.update(picker.value.getUTCDate(), picker.value.getUTCMonth(), picker.minYear + currentIndex)
         }
     }
 }

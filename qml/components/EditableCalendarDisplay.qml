@@ -7,8 +7,8 @@ import Tarvino
 RowLayout {
     id: editable
 
-    property date selectedDate: new Date()
-    property date minimumDate: new Date(2000, 0, 1)
+    property date selectedDate: Models.today()
+    property date minimumDate: Models.wallDate(2000, 0, 1)
     property date maximumDate: SettingsProvider.soWiSpecifics.lastDate
     property bool hideYear: false
     readonly property bool valid: field.namesADate
@@ -20,8 +20,8 @@ RowLayout {
     function take(date) {
         if (!date)
             return false
-        const day = Qt.formatDate(date, "yyyyMMdd")
-        if (!hideYear && (day < Qt.formatDate(minimumDate, "yyyyMMdd") || day > Qt.formatDate(maximumDate, "yyyyMMdd")))
+        const day = Models.dayNumber(date)
+        if (!hideYear && (day < Models.dayNumber(minimumDate) || day > Models.dayNumber(maximumDate)))
             return false
         selectedDate = date
         dateHasChanged(date)

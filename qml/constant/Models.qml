@@ -31,17 +31,59 @@ QtObject {
         return value < 10 && value >= 0 ? "0" + value : String(value)
     }
 
-    // "hh:mm" of a wall-clock time (the models carry them in UTC).
+    // A time of day or a calendar date travels as a Date whose UTC fields hold it, as the C++
+    // side hands them over (wall-clock readings in UTC, a QDate at UTC midnight) and reads them
+    // back. Its local fields would move it by the PC's zone, so views read and build such values
+    // only through these helpers.
+    function wallTime(hours, minutes, seconds) {
+        return new Date(Date.UTC(2000, 0, 1, hours, minutes, seconds || 0))
+    }
+    function wallTimeAt(secondsOfDay) {
+        return wallTime(Math.floor(secondsOfDay / 3600), Math.floor(secondsOfDay % 3600 / 60), secondsOfDay % 60)
+    }
+    function secondsOfDay(time) {
+        return time.getUTCHours() * 3600 + time.getUTCMinutes() * 60 + time.getUTCSeconds()
+    }
+    // "hh:mm" of a time of day.
     function wallTimeText(time) {
         return twoDigits(time.getUTCHours()) + ":" + twoDigits(time.getUTCMinutes())
     }
-
-    // The time pickers report local times of day; the models carry wall-clock times in UTC.
-    function wallTimeOf(localTime) {
-        return new Date(Date.UTC(2000, 0, 1, localTime.getHours(), localTime.getMinutes(), localTime.getSeconds()))
+    // The date of year, month (0..11) and day; days past the month's end run on, as in Date.
+    function wallDate(year, month, day) {
+        return new Date(Date.UTC(year, month, day))
     }
-    function localTimeOf(wallTime) {
-        return new Date(2000, 0, 1, wallTime.getUTCHours(), wallTime.getUTCMinutes(), wallTime.getUTCSeconds())
+    // The calendar day of a value that holds one, at any time of that day.
+    function dayOf(value) {
+        return wallDate(value.getUTCFullYear(), value.getUTCMonth(), value.getUTCDate())
+    }
+    // The PC's date today.
+    function today() {
+        const now = new Date()
+        return wallDate(now.getFullYear(), now.getMonth(), now.getDate())
+    }
+    // A day and a time of day as one reading in seconds, to compare and subtract readings.
+    function readingSeconds(day, time) {
+        return dayOf(day).getTime() / 1000 + secondsOfDay(time)
+    }
+    // The holiday views' texts: "yyyy-MM-dd" of a date and "yyyy-MM-ddThh:mm:ss" of a date at
+    // a time of day, without a zone.
+    function isoDate(date) {
+        return [String(date.getUTCFullYear()).padStart(4, "0"), twoDigits(date.getUTCMonth() + 1),
+                twoDigits(date.getUTCDate())].join("-")
+    }
+    function isoDateTime(date, time) {
+        return isoDate(date) + "T" + [time.getUTCHours(), time.getUTCMinutes(), time.getUTCSeconds()].map(twoDigits).join(":")
+    }
+    function dateOfIso(text) {
+        const parts = text.substring(0, 10).split("-").map(Number)
+        return wallDate(parts[0], parts[1] - 1, parts[2])
+    }
+    // yyyymmdd of a date, to compare dates.
+    function dayNumber(date) {
+        return date.getUTCFullYear() * 10000 + (date.getUTCMonth() + 1) * 100 + date.getUTCDate()
+    }
+    function daysInMonth(year, month) {
+        return wallDate(year, month + 1, 0).getUTCDate()
     }
 
     // Dates in the user's format (1 "31.12.00", 2 "12/31/00", 3 "00-12-31"); without the
@@ -59,7 +101,9 @@ QtObject {
         return (dateFormat === 3 ? ["yy"].concat(dayMonth) : dayMonth.concat(["yy"])).join(separator)
     }
     function formatDate(date, hideYear) {
-        return Qt.formatDate(date, datePattern(hideYear))
+        const fields = { "dd": twoDigits(date.getUTCDate()), "MM": twoDigits(date.getUTCMonth() + 1),
+                         "yy": twoDigits(date.getUTCFullYear() % 100) }
+        return datePattern(hideYear).replace(/dd|MM|yy/g, field => fields[field])
     }
     function dateInputMask(hideYear) {
         return datePattern(hideYear).replace(/[dMy]/g, "0") + ";_"
@@ -73,8 +117,8 @@ QtObject {
             return null
         const value = field => parts[fields.indexOf(field)]
         const year = hideYear ? 2008 : 2000 + value("yy")
-        const date = new Date(year, value("MM") - 1, value("dd"))
-        if (date.getMonth() !== value("MM") - 1 || date.getDate() !== value("dd"))
+        const date = wallDate(year, value("MM") - 1, value("dd"))
+        if (date.getUTCMonth() !== value("MM") - 1 || date.getUTCDate() !== value("dd"))
             return null
         return date
     }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include <core/languageservice.h>
+#include <utils/wallclock.h>
 
 #include "calendarsettings.h"
 #include "tarvinoapp.h"
@@ -37,9 +38,15 @@ QVariantMap minimalProperties(const QString& component)
     return properties.value(component);
 }
 
+// A calendar date as the views carry it, and back.
+QDateTime wallDate(int year, int month, int day)
+{
+    return QDateTime(QDate(year, month, day), QTime(0, 0), Qt::UTC);
+}
+
 QDate dateOf(const QVariant& value)
 {
-    return value.toDateTime().date();
+    return utils::WallClock::dateIn(value);
 }
 
 } // namespace
@@ -230,9 +237,9 @@ private slots:
     void calendarKeepsItsBounds()
     {
         QObject* calendar = harness->load(QStringLiteral("components/Calendar.qml"),
-                                          {{"minimumDate", QDate(2024, 3, 10)},
-                                           {"maximumDate", QDate(2024, 4, 20)},
-                                           {"selectedDate", QDate(2024, 3, 15)}});
+                                          {{"minimumDate", wallDate(2024, 3, 10)},
+                                           {"maximumDate", wallDate(2024, 4, 20)},
+                                           {"selectedDate", wallDate(2024, 3, 15)}});
         QVERIFY(calendar);
         QSignalSpy clicked(calendar, SIGNAL(clicked(QDateTime)));
         QVERIFY(harness->click(harness->findByName(QStringLiteral("day_5"))));
@@ -256,6 +263,35 @@ private slots:
         QCOMPARE(dateOf(calendar->property("selectedDate")), QDate(2024, 4, 20));
     }
 
+    void calendarPutsEachDayUnderItsWeekday_data()
+    {
+        QTest::addColumn<bool>("hideYear");
+        QTest::addColumn<QDate>("date");
+        // 31 March 2013 and 2024 are Sundays, 31 March 2008 a Monday.
+        QTest::newRow("dated, 2013") << false << QDate(2013, 3, 31);
+        QTest::newRow("yearly, shown in 2013") << true << QDate(2013, 3, 31);
+        QTest::newRow("yearly, shown in 2024") << true << QDate(2024, 3, 31);
+        QTest::newRow("yearly, shown in 2008") << true << QDate(2008, 3, 31);
+    }
+    // The chosen day is marked and stands under its weekday, a yearly one in the year it is shown in.
+    void calendarPutsEachDayUnderItsWeekday()
+    {
+        QFETCH(bool, hideYear);
+        QFETCH(QDate, date);
+        QObject* calendar = harness->load(QStringLiteral("components/Calendar.qml"),
+                                          {{"hideYear", hideYear},
+                                           {"yearOfDays", date.year()},
+                                           {"selectedDate", wallDate(date.year(), date.month(), date.day())}});
+        QVERIFY(calendar);
+        QQuickItem* day = harness->findByName(QStringLiteral("day_%1").arg(date.day()));
+        QVERIFY(day);
+        QVERIFY(day->property("selected").toBool());
+        const QString weekday = CalendarSettings::instance().shortWeekDaysUnordered().at(date.dayOfWeek() - 1);
+        QQuickItem* head = harness->findByText(weekday);
+        QVERIFY(head);
+        QCOMPARE(day->mapToScene(QPointF(day->width() / 2, 0)).x(), head->mapToScene(QPointF(head->width() / 2, 0)).x());
+    }
+
     void editableCalendarDisplayReadsEachDateFormat_data()
     {
         QTest::addColumn<int>("formatIndex");
@@ -272,7 +308,7 @@ private slots:
         QFETCH(QString, shown);
         CalendarSettings::instance().dateFormat()->setSelectedIndex(formatIndex);
         QObject* display = harness->load(QStringLiteral("components/EditableCalendarDisplay.qml"),
-                                         {{"selectedDate", QDate(2025, 1, 2)}, {"width", 300}, {"height", 40}});
+                                         {{"selectedDate", wallDate(2025, 1, 2)}, {"width", 300}, {"height", 40}});
         QVERIFY(display);
         QSignalSpy changed(display, SIGNAL(dateHasChanged(QDateTime)));
         QQuickItem* field = harness->findByName(QStringLiteral("dateField"));
@@ -289,7 +325,7 @@ private slots:
     void editableCalendarDisplayRefusesADayThatDoesNotExist()
     {
         QObject* display = harness->load(QStringLiteral("components/EditableCalendarDisplay.qml"),
-                                         {{"selectedDate", QDate(2025, 1, 2)}, {"width", 300}, {"height", 40}});
+                                         {{"selectedDate", wallDate(2025, 1, 2)}, {"width", 300}, {"height", 40}});
         QVERIFY(display);
         QQuickItem* field = harness->findByName(QStringLiteral("dateField"));
         QVERIFY(harness->typeText(field, QString()));

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include <core/windowlayout.h>
+#include <utils/wallclock.h>
 
 #include "daterangelistmodel.h"
 #include "extraprogramswitchtimecontroller.h"
@@ -178,7 +179,7 @@ private slots:
 
         // The date pickers end with the last year projects hold.
         QQuickItem* start = item(QStringLiteral("startDatePicker"));
-        QCOMPARE(start->property("maxDate").toDate(), QDate(2099, 12, 31));
+        QCOMPARE(utils::WallClock::dateIn(start->property("maxDate")), QDate(2099, 12, 31));
         QVERIFY(harness->click(start));
         QVERIFY(waitForItem(QStringLiteral("day_3")));
         QVERIFY(clickOn(QStringLiteral("day_3")));

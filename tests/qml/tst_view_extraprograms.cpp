@@ -506,6 +506,14 @@ private slots:
         QVERIFY(harness->click(harness->findByName(QStringLiteral("onOffCancel"))));
         QCOMPARE(storedStarts(), QList<int>({secondsOf(7, 30), unused, unused, secondsOf(22, 15)}));
         QVERIFY(switchTimes()->isActiveOnProg1() && !switchTimes()->isActiveOnProg2());
+
+        // "OK" without a change stores the times as they are, however often.
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(openOnOffEditor(false, false));
+            QCOMPARE(textOf(QStringLiteral("off2Time")), QStringLiteral("22:15"));
+            QVERIFY(harness->click(harness->findByName(QStringLiteral("onOffOk"))));
+            QCOMPARE(storedStarts(), QList<int>({secondsOf(7, 30), unused, unused, secondsOf(22, 15)}));
+        }
     }
 
     // Astronomic channel and twilight device: two programs with start and end, and lux values.

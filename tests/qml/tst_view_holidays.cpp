@@ -303,7 +303,7 @@ private slots:
         QVERIFY(harness->loadData("import QtQuick\nimport Tarvino\n"
                                   "Row {\n"
                                   "    HolidaySetEdition { width: 768; height: 700 }\n"
-                                  "    CalendarList { currentDate: new Date(2026, 4, 20) }\n"
+                                  "    CalendarList { currentDate: Models.wallDate(2026, 4, 20) }\n"
                                   "}"));
         QVERIFY(newSet(QStringLiteral("Marken")));
         QVERIFY(!item(QStringLiteral("mark_20")));

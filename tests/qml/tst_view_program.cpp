@@ -16,6 +16,7 @@
 #include "viewfixture.h"
 
 #include <storage/switchtime.h>
+#include <utils/wallclock.h>
 
 // The program view of the open project on its real controllers: the week grid, its modes, its
 // bubble menu and zoom, the signalling note and the memory line.
@@ -541,7 +542,7 @@ private slots:
         QCOMPARE(field->property("cursorPosition").toInt(), cursorAfter);
         QCOMPARE(reported.count(), cursor > 0 ? 1 : 0);
         if (cursor > 0)
-            QCOMPARE(reported.at(0).at(0).toDateTime().time(), QTime::fromString(text, showSeconds ? "hh:mm:ss" : "hh:mm"));
+            QCOMPARE(utils::WallClock::timeIn(reported.at(0).at(0)), QTime::fromString(text, showSeconds ? "hh:mm:ss" : "hh:mm"));
     }
 
     // With minutes off the field holds whole hours: its minutes stay "00".
@@ -553,11 +554,11 @@ private slots:
         QVERIFY(harness->typeText(field, QStringLiteral("1930")));
         QCOMPARE(ViewHarness::text(field), QStringLiteral("19:00"));
         QVERIFY(!reported.isEmpty());
-        QCOMPARE(reported.last().at(0).toDateTime().time(), QTime(19, 0));
+        QCOMPARE(utils::WallClock::timeIn(reported.last().at(0)), QTime(19, 0));
         field->setProperty("cursorPosition", 5);
         harness->key(Qt::Key_Backspace);
         QCOMPARE(ViewHarness::text(field), QStringLiteral("10:00"));
-        QCOMPARE(reported.last().at(0).toDateTime().time(), QTime(10, 0));
+        QCOMPARE(utils::WallClock::timeIn(reported.last().at(0)), QTime(10, 0));
     }
 
     void timeFieldFontShrinksToFit_data() {

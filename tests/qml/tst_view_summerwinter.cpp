@@ -9,7 +9,9 @@
 #include <astroengine.h>
 #include <devices/deviceservice.h>
 #include <storage/storageservice.h>
+#include <utils/wallclock.h>
 
+#include "calendarsettings.h"
 #include "csvreader.h"
 #include "maincontroller.h"
 #include "projectcontentcontroller.h"
@@ -466,6 +468,32 @@ private slots:
         QCOMPARE(cell(2039 - 2008, SommerWinterTableModel::SoWiHourRole).toInt(), 3);
     }
 
+    // A row's calendar shows the row's year: 31 March 2013, the last Sunday of March, is marked
+    // and stands under Sunday.
+    void tableCalendarShowsTheRowsYear() {
+        QVERIFY(open(101));
+        QVERIFY(loadSettings());
+        QVERIFY(harness->choose(item(QStringLiteral("soWiRuleChoice")), 10));
+        QVERIFY(openTable());
+        QVERIFY(harness->click(item(QStringLiteral("soWiAutomaticFill"))));
+        QVERIFY(ViewHarness::waitFor([this] { return item(QStringLiteral("fillOk")); }));
+        QVERIFY(harness->click(item(QStringLiteral("fillOk"))));
+        QVERIFY(ViewHarness::waitFor([this] { return !item(QStringLiteral("fillOk")); }));
+        QCOMPARE(cell(5, SommerWinterTableModel::WiSoDateRole).toDate(), QDate(2013, 3, 31));
+
+        QQuickItem* date = rowItem(QStringLiteral("wiSoCell"), 5)->findChild<QQuickItem*>(QStringLiteral("soWiDate"));
+        QVERIFY(date);
+        QCOMPARE(ViewHarness::text(date->findChild<QQuickItem*>(QStringLiteral("dateText"))), QStringLiteral("31.03"));
+        QVERIFY(harness->click(date));
+        QQuickItem* day = nullptr;
+        QVERIFY(ViewHarness::waitFor([&] { return (day = item(QStringLiteral("day_31"))) != nullptr; }));
+        QVERIFY(day->property("selected").toBool());
+        QQuickItem* sunday = harness->findByText(CalendarSettings::instance().shortWeekDaysUnordered().at(Qt::Sunday - 1));
+        QVERIFY(sunday);
+        QCOMPARE(day->mapToScene(QPointF(day->width() / 2, 0)).x(),
+                 sunday->mapToScene(QPointF(sunday->width() / 2, 0)).x());
+    }
+
     // A tablet keeps a table made on the desktop: it edits it on pages of the stack, where the
     // fill returns to the table by OK and by Abbruch, and the table is kept by OK alone.
     void tabletTablePages_data() {
@@ -504,7 +532,7 @@ private slots:
         QVERIFY(harness->click(item(QStringLiteral("fillOk"))));
         QVERIFY(showsPage(EditSoWiTablePage));
         QVERIFY(wiSo2011->property("active").toBool());
-        QCOMPARE(wiSo2011->property("date").toDate(), QDate(2011, 3, 27));
+        QCOMPARE(utils::WallClock::dateIn(wiSo2011->property("date")), QDate(2011, 3, 27));
         QCOMPARE(project()->summerWinterTableName(), QStringLiteral("EIGENE REGEL"));
 
         QVERIFY(harness->click(item(byOk ? QStringLiteral("soWiTableOk") : QStringLiteral("backButton"))));

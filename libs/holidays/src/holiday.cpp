@@ -14,15 +14,13 @@ int intOf(const QJsonValue& value)
     return value.toVariant().toInt();
 }
 
-// The views send ISO 8601 texts; a value in UTC (as a JavaScript Date gives it) counts by the
-// local day and hour.
-QDateTime localDateTime(const QJsonValue& value)
+// The views send ISO 8601 texts of the day and hour as the user chose them; their fields count
+// as written, whatever zone a text names.
+QDateTime readingOf(const QJsonValue& value)
 {
     const QString text = value.toString();
-    QDateTime dateTime = QDateTime::fromString(text, Qt::ISODate);
-    if (!dateTime.isValid())
-        dateTime = QDate::fromString(text, Qt::ISODate).startOfDay();
-    return dateTime.toLocalTime();
+    const QDateTime dateTime = QDateTime::fromString(text, Qt::ISODate);
+    return dateTime.isValid() ? dateTime : QDate::fromString(text, Qt::ISODate).startOfDay();
 }
 
 QString todayAt(int hour)
@@ -84,17 +82,17 @@ Holiday::Holiday(const QJsonObject& viewObject)
     const auto has = [&viewObject](const char* key) { return viewObject.contains(QLatin1String(key)); };
     const auto value = [&viewObject](const char* key) { return viewObject.value(QLatin1String(key)); };
     if (has("startDate")) {
-        const QDate date = localDateTime(value("startDate")).date();
+        const QDate date = readingOf(value("startDate")).date();
         d->startDay = date.day();
         d->startMonth = date.month();
         d->startYear = date.year();
     }
     if (has("startTime"))
-        d->startHour = localDateTime(value("startTime")).time().hour();
+        d->startHour = readingOf(value("startTime")).time().hour();
     if (has("endTime"))
-        d->endHour = localDateTime(value("endTime")).time().hour();
+        d->endHour = readingOf(value("endTime")).time().hour();
     if (has("endDate")) {
-        const QDate date = localDateTime(value("endDate")).date();
+        const QDate date = readingOf(value("endDate")).date();
         d->endDay = date.day();
         d->endMonth = date.month();
         d->endYear = date.year();

@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QtQml/qqml.h>
 #include <core/settingsservice.h>
+#include <utils/wallclock.h>
 
 namespace holidays {
 
@@ -28,9 +29,9 @@ struct HolidaySettingRegistration {
 };
 const HolidaySettingRegistration holidaySettingRegistration;
 
-QString dayKey(const QDateTime& date)
+QString dayKey(const QDate& date)
 {
-    return date.date().toString(QStringLiteral("dd.MM.yyyy"));
+    return date.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 // A user's file that cannot be read would be replaced by the next save; keep a copy of it.
@@ -346,24 +347,26 @@ bool HolidaySetService::saveCustomHolidaySets()
     return saved;
 }
 
-bool HolidaySetService::isHoliday(const QDateTime& date)
+bool HolidaySetService::isHoliday(const QDateTime& reading)
 {
+    const QDate date = utils::WallClock::reading(reading).date();
     const QString key = dayKey(date);
     const auto cached = m_isHolidayCache.constFind(key);
     if (cached != m_isHolidayCache.cend())
         return *cached;
-    const bool holiday = firstMatchingEntry(date.date()) >= 0;
+    const bool holiday = firstMatchingEntry(date) >= 0;
     m_isHolidayCache.insert(key, holiday);
     return holiday;
 }
 
-QString HolidaySetService::holidayName(const QDateTime& date)
+QString HolidaySetService::holidayName(const QDateTime& reading)
 {
+    const QDate date = utils::WallClock::reading(reading).date();
     const QString key = dayKey(date);
     const auto cached = m_holidayNameCache.constFind(key);
     if (cached != m_holidayNameCache.cend())
         return *cached;
-    const int entry = firstMatchingEntry(date.date());
+    const int entry = firstMatchingEntry(date);
     const QString name =
         entry >= 0 ? registry().at(entry).toObject().value(QLatin1String("name")).toString() : QString();
     m_holidayNameCache.insert(key, name);

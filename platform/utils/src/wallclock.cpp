@@ -14,6 +14,27 @@ QDateTime WallClock::todayAt(const QTime& time)
     return at(QDate::currentDate(), time);
 }
 
+QDateTime WallClock::now()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return at(now.date(), now.time());
+}
+
+QDateTime WallClock::reading(const QDateTime& fromQml)
+{
+    return fromQml.isValid() ? fromQml.toUTC() : QDateTime();
+}
+
+QDate WallClock::dateIn(const QVariant& value)
+{
+    return value.metaType().id() == QMetaType::QDateTime ? reading(value.toDateTime()).date() : value.toDate();
+}
+
+QTime WallClock::timeIn(const QVariant& value)
+{
+    return value.metaType().id() == QMetaType::QDateTime ? reading(value.toDateTime()).time() : value.toTime();
+}
+
 QDateTime WallClock::fromString(const QString& text, const QString& dateFormat, const QString& timeFormat)
 {
     const qsizetype separator = text.indexOf(u'T');

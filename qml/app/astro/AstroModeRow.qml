@@ -18,8 +18,7 @@ ColumnLayout {
 
     // The duration as the picker reads it: "hh:mm" stands for minutes and seconds.
     function pickerTime() {
-        const duration = channel ? channel.astroPulseDuration : new Date(0)
-        return (duration.getMinutes() * 60 + duration.getSeconds()) * 60
+        return channel ? Models.secondsOfDay(channel.astroPulseDuration) % 3600 * 60 : 0
     }
 
     RowLayout {
@@ -69,8 +68,7 @@ ColumnLayout {
                 maxHour: 59
                 time: row.pickerTime()
                 onTimeHasChanged: value => {
-                    row.channel.astroPulseDuration = new Date(2000, 0, 1, 0, Math.floor(value / 3600),
-                                                              Math.floor(value % 3600 / 60))
+                    row.channel.astroPulseDuration = Models.wallTimeAt(Math.floor(value / 60))
                     time = Qt.binding(row.pickerTime)
                 }
             }

@@ -17,7 +17,7 @@ AppView {
     readonly property int columnWidth: 150
     readonly property int offsetRowWidth: labelWidth + startWidth + 3 * columnWidth + 4 * Metrics.margin
                                           + 2 * Metrics.middleMargin
-    readonly property date yearEnd: new Date(2008, 11, 31)
+    readonly property date yearEnd: Models.wallDate(2008, 11, 31)
     // The end of each row; the start of a row is the day after the end of the one before.
     property var ends: Array(maxRows).fill(yearEnd)
     readonly property bool offsetMode: modeChoice.currentIndex === 0
@@ -38,24 +38,20 @@ AppView {
     title: bindTr("Generic", "Automatisch ausfüllen")
 
     function sameDay(first, second) {
-        return Qt.formatDate(first, "MMdd") === Qt.formatDate(second, "MMdd")
+        return Models.dayNumber(first) % 10000 === Models.dayNumber(second) % 10000
     }
     function endOf(row) {
         return row === maxRows - 1 ? yearEnd : ends[row]
     }
     function startOf(row) {
         if (row === 0)
-            return new Date(2008, 0, 1)
+            return Models.wallDate(2008, 0, 1)
         const previous = endOf(row - 1)
-        return new Date(2008, previous.getMonth(), previous.getDate() + 1)
+        return Models.wallDate(2008, previous.getUTCMonth(), previous.getUTCDate() + 1)
     }
     // A row that does not end after the row before it would have no day of its own.
     function overlaps(row) {
-        return row > 0 && Qt.formatDate(endOf(row - 1), "MMdd") >= Qt.formatDate(endOf(row), "MMdd")
-    }
-    // Noon keeps the day whether the conversion to a date reads local time or UTC.
-    function noonOf(date) {
-        return new Date(2008, date.getMonth(), date.getDate(), 12)
+        return row > 0 && Models.dayNumber(endOf(row - 1)) % 10000 >= Models.dayNumber(endOf(row)) % 10000
     }
     function setEnd(row, date) {
         const changed = ends.slice()
@@ -65,10 +61,10 @@ AppView {
     function fill() {
         switch (modeChoice.currentIndex) {
         case 0:
-            table.setAstroTimes(viewController.getAstroTimeForYear(new Date().getFullYear()))
+            table.setAstroTimes(viewController.getAstroTimeForYear(Models.today().getUTCFullYear()))
             for (let row = 0; row < shownRows; ++row) {
                 const offsets = offsetRows.itemAt(row)
-                table.applyOffset(noonOf(startOf(row)), noonOf(endOf(row)), offsets.sunriseOffset, offsets.sunsetOffset)
+                table.applyOffset(startOf(row), endOf(row), offsets.sunriseOffset, offsets.sunsetOffset)
             }
             break
         case 1:
@@ -156,7 +152,7 @@ AppView {
                             Layout.preferredWidth: view.columnWidth
                             enabled: offsetRow.index < view.maxRows - 1
                             hideYear: true
-                            minimumDate: new Date(2008, 0, 1)
+                            minimumDate: Models.wallDate(2008, 0, 1)
                             maximumDate: view.yearEnd
                             selectedDate: view.endOf(offsetRow.index)
                             onDateHasChanged: date => view.setEnd(offsetRow.index, date)

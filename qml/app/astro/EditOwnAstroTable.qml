@@ -24,20 +24,16 @@ AppView {
     }
     // "dd.MM" of a row; row 59 is 29 February.
     function dayLabel(row) {
-        return Qt.formatDate(new Date(2008, 0, 1 + row), "dd.MM")
+        const date = Models.wallDate(2008, 0, 1 + row)
+        return Models.twoDigits(date.getUTCDate()) + "." + Models.twoDigits(date.getUTCMonth() + 1)
     }
+    // Whole minutes of a cell's time; 0 for a missing one.
     function secondsOf(time) {
-        const seconds = time.getHours() * 3600 + time.getMinutes() * 60
-        return isNaN(seconds) ? 0 : seconds
-    }
-    function timeOf(seconds) {
-        return new Date(1970, 0, 1, Math.floor(seconds / 3600), Math.floor(seconds % 3600 / 60))
+        const seconds = Models.secondsOfDay(time)
+        return isNaN(seconds) ? 0 : seconds - seconds % 60
     }
     function setCell(row, column, seconds) {
-        if (column === 0)
-            table.setSunrise(timeOf(seconds), row, false)
-        else
-            table.setSunset(timeOf(seconds), row, false)
+        table.setCellTime(column, row, Models.wallTimeAt(seconds - seconds % 60))
     }
 
     ColumnLayout {

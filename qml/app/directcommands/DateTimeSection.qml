@@ -23,20 +23,17 @@ TitledSection {
                    .arg((offset > 0 ? "+" : "") + offset)
     }
 
-    // Each zone with the device's clock moved into it.
+    // Each zone with the device's clock moved into it. The device's clock is a reading in the
+    // device's own zone, not a moment of the PC.
     function buildTimezoneEntries() {
         const clock = controller.deviceDate
-        const seconds = clock ? clock.getUTCHours() * 3600 + clock.getUTCMinutes() * 60 + clock.getUTCSeconds() : 0
+        const seconds = clock ? Models.secondsOfDay(clock) : 0
         const own = timezoneOffsets[controller.deviceTimezone] || 0
         timezoneEntries = timezoneOffsets.map((offset, index) => {
             const moved = ((seconds + (offset - own) * 3600) % 86400 + 86400) % 86400
             const time = [Math.floor(moved / 3600), Math.floor(moved % 3600 / 60), moved % 60].map(Models.twoDigits).join(":")
             return "%1 (%2)".arg(time).arg(timezoneLabel(index))
         })
-    }
-
-    function wallClock(dateTime) {
-        return new Date(dateTime.getUTCFullYear(), dateTime.getUTCMonth(), dateTime.getUTCDate())
     }
 
     objectName: "dateTimeSection"
@@ -89,17 +86,15 @@ TitledSection {
             EditableCalendarDisplay {
                 objectName: "customDatePicker"
                 enabled: customTime.checked
-                selectedDate: section.wallClock(section.controller.customTime)
-                onDateHasChanged: date => section.controller.setDate(1, date.getDate(), date.getMonth() + 1, date.getFullYear())
+                selectedDate: Models.dayOf(section.controller.customTime)
+                onDateHasChanged: date => section.controller.setDate(1, date.getUTCDate(), date.getUTCMonth() + 1,
+                                                                     date.getUTCFullYear())
             }
             EditableTimePicker {
                 objectName: "customTimePicker"
                 enabled: customTime.checked
                 showSeconds: true
-                time: {
-                    const clock = section.controller.customTime
-                    return clock.getUTCHours() * 3600 + clock.getUTCMinutes() * 60 + clock.getUTCSeconds()
-                }
+                time: Models.secondsOfDay(section.controller.customTime)
                 onTimeHasChanged: seconds => section.controller.setTime(1, Math.floor(seconds / 3600),
                                                                          Math.floor(seconds % 3600 / 60), seconds % 60)
             }

@@ -10,25 +10,21 @@ TitledSection {
 
     required property var controller
     readonly property int ot2: controller.device ? controller.device.ot2Number : 0
-    readonly property date latestUnchosenBegin: new Date(2040, 11, 31)
-    // Local dates at midnight and hours 0 to 23.
-    property date beginDate: new Date()
+    readonly property date latestUnchosenBegin: Models.wallDate(2040, 11, 31)
+    // Calendar dates and hours 0 to 23.
+    property date beginDate: Models.today()
     property int beginHour: 0
-    property date endDate: new Date()
+    property date endDate: Models.today()
     property int endHour: 1
     property bool endChosen: false
-    readonly property bool sameDay: Qt.formatDate(beginDate, "yyyyMMdd") === Qt.formatDate(endDate, "yyyyMMdd")
+    readonly property bool sameDay: Models.dayNumber(beginDate) === Models.dayNumber(endDate)
     readonly property var hourTexts: Models.hours.map(hour => Models.twoDigits(hour) + ":00")
-
-    function dayOf(dateTime) {
-        return new Date(dateTime.getUTCFullYear(), dateTime.getUTCMonth(), dateTime.getUTCDate())
-    }
 
     // The end an hour after the begin.
     function followBegin() {
-        const end = new Date(beginDate.getFullYear(), beginDate.getMonth(), beginDate.getDate(), beginHour + 1)
-        endDate = new Date(end.getFullYear(), end.getMonth(), end.getDate())
-        endHour = end.getHours()
+        const nextDay = beginHour === 23
+        endDate = Models.wallDate(beginDate.getUTCFullYear(), beginDate.getUTCMonth(), beginDate.getUTCDate() + (nextDay ? 1 : 0))
+        endHour = nextDay ? 0 : beginHour + 1
     }
 
     // Keeps the begin an hour or more before the end, moving the value the user did not touch.
@@ -47,9 +43,9 @@ TitledSection {
     }
 
     function send() {
-        controller.setDate(2, beginDate.getDate(), beginDate.getMonth() + 1, beginDate.getFullYear())
+        controller.setDate(2, beginDate.getUTCDate(), beginDate.getUTCMonth() + 1, beginDate.getUTCFullYear())
         controller.setTime(2, beginHour, 0, 0)
-        controller.setDate(3, endDate.getDate(), endDate.getMonth() + 1, endDate.getFullYear())
+        controller.setDate(3, endDate.getUTCDate(), endDate.getUTCMonth() + 1, endDate.getUTCFullYear())
         controller.setTime(3, endHour, 0, 0)
     }
 
@@ -57,9 +53,9 @@ TitledSection {
     title: bindTr("Direct commands", "Ferienprogramm")
 
     Component.onCompleted: {
-        beginDate = dayOf(controller.holidayBeginTime)
+        beginDate = Models.dayOf(controller.holidayBeginTime)
         beginHour = controller.holidayBeginTime.getUTCHours()
-        endDate = dayOf(controller.holidayEndTime)
+        endDate = Models.dayOf(controller.holidayEndTime)
         endHour = controller.holidayEndTime.getUTCHours()
         send()
     }

@@ -47,8 +47,7 @@ TitledSection {
         sendEnabled: section.state < 3
         onSend: {
             const duration = timerDuration.time
-            section.controller.sendTimerTelegram(new Date(2000, 0, 1, Math.floor(duration / 3600), Math.floor(duration % 3600 / 60)),
-                                                 timerState.currentIndex)
+            section.controller.sendTimerTelegram(Models.wallTimeAt(duration - duration % 60), timerState.currentIndex)
         }
         EditableTimePicker {
             id: timerDuration

@@ -3,15 +3,15 @@ import QtQuick.Layouts
 import Tarvino
 
 // One program of the astronomic editor: whether it is used, its start and its end. The row keeps
-// what the user chose until the editor takes it; the times are wall-clock times.
+// what the user chose until the editor takes it.
 ColumnLayout {
     id: row
 
     property string title
     property string name
     property bool active: false
-    property date startTime: new Date(Date.UTC(2000, 0, 1))
-    property date endTime: new Date(Date.UTC(2000, 0, 1))
+    property date startTime: Models.wallTime(0, 0)
+    property date endTime: Models.wallTime(0, 0)
 
     spacing: Metrics.spacing
 
@@ -35,7 +35,7 @@ ColumnLayout {
             Layout.preferredWidth: 80
             Layout.preferredHeight: 40
             enabled: timeRow.active
-            onTimeHasChanged: value => timeRow.picked(Models.wallTimeOf(value))
+            onTimeHasChanged: value => timeRow.picked(value)
         }
     }
 

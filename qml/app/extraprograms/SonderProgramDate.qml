@@ -27,9 +27,8 @@ Item {
 
     signal finished
 
-    // The controller carries wall-clock readings in UTC; the date pickers show local days.
     function dayOf(value) {
-        return value ? new Date(value.getUTCFullYear(), value.getUTCMonth(), value.getUTCDate()) : new Date()
+        return value ? Models.dayOf(value) : Models.today()
     }
     function chooseType() {
         PopUpManager.openPopup("SonderProgramTypePopup", {
@@ -136,7 +135,7 @@ Item {
                 offsetFirst: form.offsetFirst
                 offset: form.viewController ? form.viewController.startOffset : 0
                 day: form.dayOf(form.viewController ? form.viewController.startTime : null)
-                time: form.viewController ? form.viewController.startTime : new Date(0)
+                time: form.viewController ? form.viewController.startTime : Models.wallTime(0, 0)
                 onDateChosen: date => form.viewController.startDate = date
                 onOffsetChosen: offset => form.viewController.startOffset = offset
                 onTimeChosen: time => form.viewController.startTime = time
@@ -153,7 +152,7 @@ Item {
                 offsetFirst: form.offsetFirst
                 offset: form.viewController ? form.viewController.endOffset : 0
                 day: form.dayOf(form.viewController ? form.viewController.endTime : null)
-                time: form.viewController ? form.viewController.endTime : new Date(0)
+                time: form.viewController ? form.viewController.endTime : Models.wallTime(0, 0)
                 onDateChosen: date => form.viewController.endDate = date
                 onOffsetChosen: offset => form.viewController.endOffset = offset
                 onTimeChosen: time => form.viewController.endTime = time

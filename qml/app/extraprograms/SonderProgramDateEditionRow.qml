@@ -17,8 +17,8 @@ ColumnLayout {
     property var offsetLabels: []
     property int offsetFirst: 0
     property int offset: 0
-    property date day: new Date()
-    property date time: new Date(0)
+    property date day: Models.today()
+    property date time: Models.wallTime(0, 0)
     readonly property bool hasOffsets: offsetLabels.length > 0
 
     signal dateChosen(date date)

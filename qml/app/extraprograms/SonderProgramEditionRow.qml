@@ -3,14 +3,14 @@ import QtQuick.Layouts
 import Tarvino
 
 // One on or off instant of the plain editor: its box and its time. The row keeps what the user
-// chose until the editor takes it; `time` is a wall-clock time.
+// chose until the editor takes it.
 RowLayout {
     id: row
 
     property string title
     property string name
     property bool active: false
-    property date time: new Date(Date.UTC(2000, 0, 1))
+    property date time: Models.wallTime(0, 0)
 
     spacing: Metrics.margin
 
@@ -27,6 +27,6 @@ RowLayout {
         Layout.preferredHeight: 40
         enabled: row.active
         time: row.time
-        onTimeHasChanged: value => row.time = Models.wallTimeOf(value)
+        onTimeHasChanged: value => row.time = value
     }
 }

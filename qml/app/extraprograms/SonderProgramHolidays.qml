@@ -53,7 +53,7 @@ ColumnLayout {
         }
         EditableYearPicker {
             objectName: "applyUntilYear"
-            minYear: new Date().getFullYear()
+            minYear: Models.today().getUTCFullYear()
             maxYear: SettingsProvider.soWiSpecifics.lastYear
             value: form.parentController.applyUntilYear()
             onYearHasChanged: year => form.parentController.setApplyUntilYear(year)

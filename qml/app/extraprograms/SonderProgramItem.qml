@@ -36,9 +36,8 @@ ItemDelegate {
         }
     }
 
-    // The model carries wall-clock readings in UTC.
     function dateText(value) {
-        return Models.formatDate(new Date(value.getUTCFullYear(), value.getUTCMonth(), value.getUTCDate()), rangeType === 1)
+        return Models.formatDate(value, rangeType === 1)
     }
     function timeText(value) {
         return Models.wallTimeText(value)

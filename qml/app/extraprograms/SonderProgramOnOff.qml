@@ -31,10 +31,10 @@ ColumnLayout {
         controller.isActiveOffProg1 = off1.active
         controller.isActiveOnProg2 = on2.active
         controller.isActiveOffProg2 = off2.active
-        controller.onTimeProg1 = Models.localTimeOf(on1.time)
-        controller.offTimeProg1 = Models.localTimeOf(off1.time)
-        controller.onTimeProg2 = Models.localTimeOf(on2.time)
-        controller.offTimeProg2 = Models.localTimeOf(off2.time)
+        controller.onTimeProg1 = on1.time
+        controller.offTimeProg1 = off1.time
+        controller.onTimeProg2 = on2.time
+        controller.offTimeProg2 = off2.time
         controller.saveModifications()
         finished()
     }

@@ -32,11 +32,11 @@ ColumnLayout {
     }
     function save() {
         controller.isActiveOnProg1 = first.active
-        controller.onTimeProg1 = Models.localTimeOf(first.startTime)
-        controller.offTimeProg1 = Models.localTimeOf(first.endTime)
+        controller.onTimeProg1 = first.startTime
+        controller.offTimeProg1 = first.endTime
         controller.isActiveOnProg2 = second.active
-        controller.onTimeProg2 = Models.localTimeOf(second.startTime)
-        controller.offTimeProg2 = Models.localTimeOf(second.endTime)
+        controller.onTimeProg2 = second.startTime
+        controller.offTimeProg2 = second.endTime
         if (lightMode) {
             controller.luxValueOn = lux.luxValueOn
             controller.luxValueOff = lux.luxValueOff

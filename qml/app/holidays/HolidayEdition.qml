@@ -37,25 +37,21 @@ DefaultPopUp {
         property int endDay: 1
         property int weekday: -7
         property int duration: 1
-        property date startTime: new Date(2000, 0, 1)
-        property date endTime: new Date(2000, 0, 1)
+        property date startTime: Models.wallTime(0, 0)
+        property date endTime: Models.wallTime(0, 0)
         property date startDate: popup.today(0)
         property date endDate: popup.today(1)
     }
     readonly property alias form: form
 
     function today(days) {
-        const now = new Date()
-        return new Date(now.getFullYear(), now.getMonth(), now.getDate() + days)
+        const now = Models.today()
+        return Models.wallDate(now.getUTCFullYear(), now.getUTCMonth(), now.getUTCDate() + days)
     }
     function atHour(hour) {
-        return new Date(2000, 0, 1, hour)
+        return Models.wallTime(hour, 0)
     }
-    // "yyyy-MM-dd..." read as a local date; the hour of a local ISO date-time.
-    function dateOf(text) {
-        const parts = text.substring(0, 10).split("-").map(Number)
-        return new Date(parts[0], parts[1] - 1, parts[2])
-    }
+    // The hour of a view object's "yyyy-MM-ddThh:mm:ss".
     function hourOf(text) {
         return Number(text.substring(11, 13))
     }
@@ -76,9 +72,9 @@ DefaultPopUp {
         form.name = rule.name
         form.type = rule.type
         if (rule.startDate !== undefined)
-            form.startDate = dateOf(rule.startDate)
+            form.startDate = Models.dateOfIso(rule.startDate)
         if (rule.endDate !== undefined)
-            form.endDate = dateOf(rule.endDate)
+            form.endDate = Models.dateOfIso(rule.endDate)
         form.startTime = atHour(hourOf(rule.startTime))
         form.endTime = atHour(hourOf(rule.endTime))
         if (rule.startDay !== undefined)
@@ -90,17 +86,14 @@ DefaultPopUp {
         if (rule.duration !== undefined)
             form.duration = rule.duration
     }
-    function at(date, time) {
-        return new Date(date.getFullYear(), date.getMonth(), date.getDate(), time.getHours())
-    }
     function checkError() {
         const identical = bindTr("Extra program", "Start und Ende müssen sich unterscheiden")
         const endFirst = bindTr("Extra program", "Ende muss nach dem Beginn liegen")
-        const startHour = form.startTime.getHours()
-        const endHour = form.endTime.getHours()
+        const startHour = form.startTime.getUTCHours()
+        const endHour = form.endTime.getUTCHours()
         switch (form.type) {
         case 0:
-            return form.startDate.getDate() === form.endDate.getDate() && form.startDate.getMonth() === form.endDate.getMonth()
+            return form.startDate.getUTCDate() === form.endDate.getUTCDate() && form.startDate.getUTCMonth() === form.endDate.getUTCMonth()
                    && startHour === endHour ? identical : ""
         case 2:
         case 3:
@@ -109,8 +102,8 @@ DefaultPopUp {
             return form.startDay > form.endDay ? endFirst : ""
         case 4: {
             // A one-off holiday may run over several days: the whole moments count.
-            const start = at(form.startDate, form.startTime).getTime()
-            const end = at(form.endDate, form.endTime).getTime()
+            const start = Models.readingSeconds(form.startDate, form.startTime)
+            const end = Models.readingSeconds(form.endDate, form.endTime)
             return start === end ? identical : end < start ? endFirst : ""
         }
         default:
@@ -118,13 +111,11 @@ DefaultPopUp {
         }
     }
     function plainCopy() {
-        const stamp = "yyyy-MM-ddTHH:mm:ss"
         return {
             name: form.name.trim(), type: form.type, startDay: form.startDay, endDay: form.endDay,
             weekday: form.weekday, duration: form.duration,
-            startTime: Qt.formatDateTime(at(today(0), form.startTime), stamp),
-            endTime: Qt.formatDateTime(at(today(0), form.endTime), stamp),
-            startDate: Qt.formatDateTime(form.startDate, stamp), endDate: Qt.formatDateTime(form.endDate, stamp)
+            startTime: Models.isoDateTime(today(0), form.startTime), endTime: Models.isoDateTime(today(0), form.endTime),
+            startDate: Models.isoDate(form.startDate), endDate: Models.isoDate(form.endDate)
         }
     }
     // The weekday choice: -7 .. -1 the weekday -c before the base date, 0 .. 6 the weekday c + 1 after it.
@@ -213,7 +204,7 @@ DefaultPopUp {
                     Layout.preferredWidth: 110
                     model: edition.hours
                     objectName: "holidayStartHour"
-                    currentIndex: form.startTime.getHours()
+                    currentIndex: form.startTime.getUTCHours()
                     onActivated: index => form.startTime = edition.atHour(index)
                 }
 
@@ -264,7 +255,7 @@ DefaultPopUp {
                     Layout.preferredWidth: 110
                     model: edition.hours
                     objectName: "holidayEndHour"
-                    currentIndex: form.endTime.getHours()
+                    currentIndex: form.endTime.getUTCHours()
                     onActivated: index => form.endTime = edition.atHour(index)
                 }
             }

@@ -30,11 +30,6 @@ Item {
         selectedRule = rules.count > 0 ? 0 : -1
         refreshSet()
     }
-    // The date of a view object's "yyyy-MM-dd" text, local.
-    function dateOf(text) {
-        const parts = text.substring(0, 10).split("-").map(Number)
-        return new Date(parts[0], parts[1] - 1, parts[2])
-    }
     function timeOf(text) {
         return text.substring(11, 16)
     }
@@ -55,7 +50,7 @@ Item {
     }
     function weekdayBase(rule) {
         if (rule.type === 1)
-            return Models.formatDate(dateOf(rule.startDate), true)
+            return Models.formatDate(Models.dateOfIso(rule.startDate), true)
         return [DateRangeProvider.weekNumbers[rule.startingWeek - 1], DateRangeProvider.weekDays[rule.startingDay - 1],
                 DateRangeProvider.frequencies[rule.month]].join(" ")
     }
@@ -66,7 +61,7 @@ Item {
         switch (rule.type) {
         case 0:
         case 4:
-            return Models.formatDate(dateOf(rule.startDate), rule.type === 0) + " " + timeOf(rule.startTime)
+            return Models.formatDate(Models.dateOfIso(rule.startDate), rule.type === 0) + " " + timeOf(rule.startTime)
         case 1:
         case 5: {
             const step = rule.weekday
@@ -84,7 +79,7 @@ Item {
         switch (rule.type) {
         case 0:
         case 4:
-            return Models.formatDate(dateOf(rule.endDate), rule.type === 0) + " " + timeOf(rule.endTime)
+            return Models.formatDate(Models.dateOfIso(rule.endDate), rule.type === 0) + " " + timeOf(rule.endTime)
         case 1:
         case 5:
             return daysText(rule.duration) + " " + Number(timeOf(rule.endTime).substring(0, 2)) + bindTr("Calendar", "h")
@@ -206,7 +201,7 @@ Item {
             }
             EditableYearPicker {
                 objectName: "applyUntilYear"
-                minYear: new Date().getFullYear()
+                minYear: Models.today().getUTCFullYear()
                 maxYear: SettingsProvider.soWiSpecifics.lastYear
                 value: view.service.applyUntilYear
                 onYearHasChanged: year => view.service.applyUntilYear = year

@@ -50,6 +50,7 @@ DefaultPopUp {
         if (exporting) {
             controller = scanController.openExchangeView(mainController.currentProject, deviceOt2, fullExport)
         } else {
+            // Named after the PC's clock now.
             proposedName = "Import_" + Qt.formatDateTime(new Date(), "dd-MM-yyyy_hh.mm.ss")
             controller = scanController.openExchangeView(deviceOt2)
         }

@@ -54,6 +54,7 @@ TabSubView {
         DefaultText {
             objectName: "projectLastChange"
             Layout.fillWidth: true
+            // A moment, not a reading: shown in the PC's zone.
             readonly property date lastChange: tab.metadataController.lastChange
             text: isNaN(lastChange.getTime()) ? "" : lastChange.toLocaleString(Qt.locale(), Locale.ShortFormat)
             color: Colors.secondaryColor

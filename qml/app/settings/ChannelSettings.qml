@@ -41,10 +41,10 @@ FormGrid {
         return SettingsProvider.switchButtonModel(project.deviceOt2)
     }
 
-    // The channel's external input time in seconds of its wall-clock reading.
+    // The channel's external input time in seconds.
     function storedInputTime() {
         const time = channel ? channel.externalInputTime : null
-        return time ? time.getUTCHours() * 3600 + time.getUTCMinutes() * 60 + time.getUTCSeconds() : 0
+        return time ? Models.secondsOfDay(time) : 0
     }
 
     function writeServiceHours(text) {
@@ -179,8 +179,7 @@ FormGrid {
             maxHour: settings.timer ? 23 : 0
             time: settings.storedInputTime()
             onTimeHasChanged: seconds => {
-                settings.channel.externalInputTime = new Date(2000, 0, 1, Math.floor(seconds / 3600),
-                                                              Math.floor(seconds % 3600 / 60), seconds % 60)
+                settings.channel.externalInputTime = Models.wallTimeAt(seconds)
                 time = Qt.binding(settings.storedInputTime)
             }
         }

@@ -13,34 +13,23 @@ FormGrid {
     readonly property var project: viewController ? viewController.project : null
     readonly property var channel: project ? project.currentChannel : null
 
-    property date beginDate: new Date()
+    property date beginDate: Models.today()
     property int beginHour: 0
-    property date endDate: new Date()
+    property date endDate: Models.today()
     property int endHour: 0
     property bool endChosen: false
-    readonly property bool sameDay: dayKey(beginDate) === dayKey(endDate)
-    readonly property date lastBegin: new Date(2040, 11, 31)
+    readonly property bool sameDay: Models.dayNumber(beginDate) === Models.dayNumber(endDate)
+    readonly property date lastBegin: Models.wallDate(2040, 11, 31)
 
-
-    function dayKey(date) {
-        return Qt.formatDate(date, "yyyyMMdd")
-    }
-    // The channel's wall-clock reading as a local day for the date fields; today when unset.
-    function localDay(reading) {
-        if (!reading || isNaN(reading.getTime()))
-            return new Date()
-        return new Date(reading.getUTCFullYear(), reading.getUTCMonth(), reading.getUTCDate())
+    // The day of the channel's reading for the date fields; today when unset.
+    function dayOf(reading) {
+        return isSet(reading) ? Models.dayOf(reading) : Models.today()
     }
     function hourOf(reading) {
-        return reading && !isNaN(reading.getTime()) ? reading.getUTCHours() : 0
-    }
-    // The controllers read what they are given as local time; noon keeps the day whatever the
-    // clock changes of that day.
-    function dayToWrite(date) {
-        return new Date(date.getFullYear(), date.getMonth(), date.getDate(), 12)
+        return isSet(reading) ? reading.getUTCHours() : 0
     }
     function hourToWrite(hour) {
-        return new Date(2000, 0, 1, hour)
+        return Models.wallTime(hour, 0)
     }
     function isSet(reading) {
         return reading && !isNaN(reading.getTime())
@@ -49,9 +38,9 @@ FormGrid {
     function reload() {
         if (!channel)
             return
-        beginDate = localDay(channel.holidayDateBegin)
+        beginDate = dayOf(channel.holidayDateBegin)
         beginHour = hourOf(channel.holidayDateBegin)
-        endDate = localDay(channel.holidayDateEnd)
+        endDate = dayOf(channel.holidayDateEnd)
         endHour = hourOf(channel.holidayDateEnd)
         beginField.selectedDate = Qt.binding(() => holiday.beginDate)
         endField.selectedDate = Qt.binding(() => holiday.endDate)
@@ -71,7 +60,7 @@ FormGrid {
 
     function chooseStatus(status) {
         if (status > 0 && (!isSet(channel.holidayDateBegin) || !isSet(channel.holidayDateEnd))) {
-            const today = dayToWrite(new Date())
+            const today = Models.today()
             channel.holidayDateBegin = today
             channel.holidayTimeBegin = hourToWrite(0)
             channel.holidayDateEnd = today
@@ -81,9 +70,9 @@ FormGrid {
         keepOrder()
     }
     function chooseBegin(date) {
-        channel.holidayDateBegin = dayToWrite(date)
-        if (!endChosen || dayKey(endDate) < dayKey(date))
-            channel.holidayDateEnd = dayToWrite(date)
+        channel.holidayDateBegin = date
+        if (!endChosen || Models.dayNumber(endDate) < Models.dayNumber(date))
+            channel.holidayDateEnd = date
         reload()
         keepOrder()
     }
@@ -93,7 +82,7 @@ FormGrid {
     }
     function chooseEnd(date) {
         endChosen = true
-        channel.holidayDateEnd = dayToWrite(date)
+        channel.holidayDateEnd = date
         reload()
         keepOrder()
     }

@@ -7,8 +7,8 @@ GridLayout {
     id: dateSettings
 
     required property ResettedDeviceViewController controller
-    // The device time as seconds of the day; the controller carries it as a zone-less value.
-    readonly property int timeOfDay: controller.time.getUTCHours() * 3600 + controller.time.getUTCMinutes() * 60
+    // The device time as seconds of the day, whole minutes.
+    readonly property int timeOfDay: Models.secondsOfDay(controller.time) - controller.time.getUTCSeconds()
 
     columns: 2
     columnSpacing: Metrics.largeMargin
@@ -56,7 +56,6 @@ GridLayout {
         Layout.alignment: Qt.AlignLeft
         time: dateSettings.timeOfDay
         showSeconds: false
-        onTimeHasChanged: value => dateSettings.controller.time =
-            new Date(Date.UTC(2000, 0, 1, Math.floor(value / 3600), Math.floor(value % 3600 / 60)))
+        onTimeHasChanged: value => dateSettings.controller.time = Models.wallTimeAt(value - value % 60)
     }
 }

@@ -73,7 +73,8 @@ QtObject {
         // last year that project files and device images hold.
         readonly property int firstYear: 2008
         readonly property int lastYear: 2099
-        readonly property date lastDate: new Date(lastYear, 11, 31)
+        // A calendar date as Models.wallDate builds it.
+        readonly property date lastDate: new Date(Date.UTC(lastYear, 11, 31))
         // The own rule chooses per direction between a weekday rule and a fixed date.
         readonly property int weekdayRule: 0
         readonly property int fixedDate: 1

@@ -18,7 +18,7 @@ AppView {
         // Week -1: the day and month of the date in every year.
         if (direction.fixedDate)
             return { week: -1, date: direction.date, hour: direction.hour, day: -1 }
-        return { week: direction.week, date: new Date(2008, direction.month, 1), hour: direction.hour, day: direction.weekDay }
+        return { week: direction.week, date: Models.wallDate(2008, direction.month, 1), hour: direction.hour, day: direction.weekDay }
     }
     function fill() {
         if (israel) {
@@ -96,7 +96,7 @@ AppView {
             objectName: direction.objectName + "Date"
             visible: direction.fixedDate
             hideYear: true
-            selectedDate: new Date(2008, direction.defaultMonth, 25)
+            selectedDate: Models.wallDate(2008, direction.defaultMonth, 25)
             maximumDate: SettingsProvider.soWiSpecifics.lastDate
         }
         DefaultText { text: bindTr("Program settings", "Stunde") }

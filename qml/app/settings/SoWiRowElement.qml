@@ -8,7 +8,7 @@ Item {
     id: element
 
     property int year: SettingsProvider.soWiSpecifics.firstYear
-    property date date: new Date(year, 2, 1)
+    property date date: Models.wallDate(year, 2, 1)
     property int hour: 0
     property var hours: []
     property bool active: false
@@ -23,8 +23,8 @@ Item {
     // The day and month chosen in the calendar, in the row's year; 29 February becomes the 28th
     // where the year has none.
     function inRowYear(chosen) {
-        const lastDay = new Date(year, chosen.getMonth() + 1, 0).getDate()
-        return new Date(year, chosen.getMonth(), Math.min(chosen.getDate(), lastDay))
+        const month = chosen.getUTCMonth()
+        return Models.wallDate(year, month, Math.min(chosen.getUTCDate(), Models.daysInMonth(year, month)))
     }
 
     RowLayout {
@@ -36,6 +36,7 @@ Item {
         CalendarDisplay {
             objectName: "soWiDate"
             hideYear: true
+            yearOfDays: element.year
             selectedDate: element.date
             maximumDate: SettingsProvider.soWiSpecifics.lastDate
             onDateChosen: chosen => {

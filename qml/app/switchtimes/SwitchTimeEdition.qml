@@ -36,11 +36,11 @@ Item {
     readonly property string validityError: {
         if (!controller)
             return ""
-        if (isImpuls && controller.pulsTime.getUTCMinutes() * 60 + controller.pulsTime.getUTCSeconds() === 0)
+        if (isImpuls && Models.secondsOfDay(controller.pulsTime) % 3600 === 0)
             return bindTr("Generic", "Impulsdauer fehlt")
-        if (isCycle && secondsOf(controller.pulsTime) === 0)
+        if (isCycle && Models.secondsOfDay(controller.pulsTime) === 0)
             return bindTr("Generic", "Zykluspuls fehlt")
-        if (isCycle && secondsOf(controller.pauseTime) === 0)
+        if (isCycle && Models.secondsOfDay(controller.pauseTime) === 0)
             return bindTr("Generic", "Zykluspause fehlt")
         if (isCycle && !endless && endDay < 0)
             return bindTr("Generic", "Letzter Tag fehlt")
@@ -79,10 +79,6 @@ Item {
         }
         return -1
     }
-    function secondsOf(time) {
-        return time.getUTCHours() * 3600 + time.getUTCMinutes() * 60 + time.getUTCSeconds()
-    }
-
     function chooseKind(type, state) {
         controller.type = type
         controller.state = state
@@ -147,7 +143,7 @@ Item {
                 pickerName: "startTime"
                 dayButtonName: "startDay_"
                 showSeconds: form.isImpuls
-                time: form.controller ? form.controller.time : new Date(0)
+                time: form.controller ? form.controller.time : Models.wallTime(0, 0)
                 selectedDays: form.startDays
                 exclusive: form.isCycle
                 onTimeHasChanged: value => form.controller.time = value
@@ -161,7 +157,7 @@ Item {
                 title: bindTr("Astro", "Dauer bis")
                 pickerName: "fixedEndTime"
                 dayButtonName: "fixedEndDay_"
-                time: form.controller ? form.controller.endTime : new Date(0)
+                time: form.controller ? form.controller.endTime : Models.wallTime(0, 0)
                 // On other than one start day the end days are the start days.
                 daysEnabled: form.startDayCount === 1
                 selectedDays: form.startDayCount === 1 ? (form.endDay >= 0 ? form.bit(form.endDay) : 0) : form.startDays
@@ -178,7 +174,7 @@ Item {
                 showHours: form.isCycle
                 showSeconds: form.isCycle
                 hourMaxValue: 17
-                time: form.controller ? form.controller.pulsTime : new Date(0)
+                time: form.controller ? form.controller.pulsTime : Models.wallTime(0, 0)
                 onTimeHasChanged: value => form.controller.pulsTime = value
             }
 
@@ -189,7 +185,7 @@ Item {
                 pickerName: "pauseTime"
                 showSeconds: true
                 hourMaxValue: 17
-                time: form.controller ? form.controller.pauseTime : new Date(0)
+                time: form.controller ? form.controller.pauseTime : Models.wallTime(0, 0)
                 onTimeHasChanged: value => form.controller.pauseTime = value
             }
 
@@ -211,7 +207,7 @@ Item {
                 title: bindTr("Astro", "Ende (hh:mm)")
                 pickerName: "cycleEndTime"
                 dayButtonName: "cycleEndDay_"
-                time: form.controller ? form.controller.endTime : new Date(0)
+                time: form.controller ? form.controller.endTime : Models.wallTime(0, 0)
                 selectedDays: form.endDay >= 0 && form.endDay < 7 ? form.bit(form.endDay) : 0
                 exclusive: true
                 onTimeHasChanged: value => form.controller.endTime = value

@@ -3,12 +3,12 @@ import QtQuick.Layouts
 import Tarvino
 
 // A titled time of the edit form: "hh:mm", "hh:mm:ss" or, without hours, "mm:ss". Edits are
-// reported as local times of day; the shown time follows `time`.
+// reported as they are typed; the shown time follows `time`.
 RowLayout {
     id: row
 
     property string title
-    property date time: new Date(Date.UTC(2000, 0, 1))
+    property date time: Models.wallTime(0, 0)
     property bool showHours: true
     property bool showSeconds: false
     property int hourMaxValue: 23

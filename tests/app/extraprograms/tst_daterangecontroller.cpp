@@ -162,7 +162,7 @@ private slots:
         DateRangeController editor(nullptr, 0, rangeOf(DateRange::FixYear, at(2026, 3, 29), at(2026, 3, 30)));
         QSignalSpy startDates(&editor, &DateRangeController::startDateChanged);
         QSignalSpy startTimes(&editor, &DateRangeController::startTimeChanged);
-        editor.setStartTime(QDateTime(QDate(2031, 8, 1), QTime(2, 30)));
+        editor.setStartTime(QDateTime(QDate(2031, 8, 1), QTime(2, 30), Qt::UTC));
         editor.setEndTime(at(1999, 1, 1, 17, 45));
         QCOMPARE(editor.startTime(), at(2026, 3, 29, 2, 30));
         QCOMPARE(editor.endTime(), at(2026, 3, 30, 17, 45));

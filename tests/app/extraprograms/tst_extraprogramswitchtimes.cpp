@@ -62,7 +62,7 @@ private slots:
         switchTimes->setIsActiveOnProg1(true);
         switchTimes->setOnTimeProg1(todayAt(6, 30));
         switchTimes->setIsActiveOffProg1(true);
-        switchTimes->setOffTimeProg1(QDateTime(QDate(2001, 1, 1), QTime(22, 15)));
+        switchTimes->setOffTimeProg1(QDateTime(QDate(2001, 1, 1), QTime(22, 15), Qt::UTC));
         switchTimes->setIsActiveOnProg2(true);
         switchTimes->setOnTimeProg2(todayAt(12));
         switchTimes->setOffTimeProg2(todayAt(13));

@@ -185,10 +185,10 @@ private slots:
         controller.reloadDateRanges();
         QSignalSpy totals(&controller, &ExtraProgramViewController::totalDateRangeCountChanged);
         // The table hands dates and times apart, in local time.
-        controller.createFromTable(DateRange::Easter, QDateTime(QDate(2026, 3, 29), QTime(17, 0)),
-                                   QDateTime(QDate(2026, 3, 29), QTime(0, 0)),
-                                   QDateTime(QDate(2001, 1, 1), QTime(2, 30)),
-                                   QDateTime(QDate(2001, 1, 1), QTime(23, 15)), -2, 1);
+        controller.createFromTable(DateRange::Easter, QDateTime(QDate(2026, 3, 29), QTime(17, 0), Qt::UTC),
+                                   QDateTime(QDate(2026, 3, 29), QTime(0, 0), Qt::UTC),
+                                   QDateTime(QDate(2001, 1, 1), QTime(2, 30), Qt::UTC),
+                                   QDateTime(QDate(2001, 1, 1), QTime(23, 15), Qt::UTC), -2, 1);
         emit controller.dateRanges()->createDateRange(DateRange::WeekRule, at(2026, 6, 1, 6), at(2026, 6, 1, 7));
 
         const QList<DateRange> stored = owner.programOfChannel(1)->dateRanges();

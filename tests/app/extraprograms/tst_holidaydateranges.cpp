@@ -116,7 +116,7 @@ private slots:
         }
         for (const DateRange& range : ofType(ranges, DateRange::Easter)) {
             const QString name = services.holidayService.holidayName(
-                QDateTime(easterSunday(currentYear()).addDays(range.startDay()), QTime(12, 0)));
+                QDateTime(easterSunday(currentYear()).addDays(range.startDay()), QTime(12, 0), Qt::UTC));
             QVERIFY2(!name.isEmpty(), qPrintable(QString::number(range.startDay())));
         }
         QCOMPARE(controller.dateRanges()->errorCount(), 0);

@@ -13,7 +13,7 @@ constexpr int Rix3Weekly2 = 102; // no seconds for the timer input either
 constexpr int Rix2Weekly4 = 43;  // takes seconds for the timer input
 
 QDateTime at(int hour, int minute, int second) {
-    return QDateTime(QDate(2024, 2, 29), QTime(hour, minute, second));
+    return QDateTime(QDate(2024, 2, 29), QTime(hour, minute, second), Qt::UTC);
 }
 
 // A holiday period's date-time: a wall-clock reading.
@@ -122,19 +122,19 @@ private slots:
         project->setting(0)->setHolidayBegin(wall(QDate(2025, 5, 1), QTime(8, 30)));
         QSignalSpy begin(channel, &ChannelController::holidayBeginChanged);
 
-        channel->setHolidayDateBegin(QDateTime(QDate(2025, 6, 2), QTime(23, 0)));
+        channel->setHolidayDateBegin(QDateTime(QDate(2025, 6, 2), QTime(23, 0), Qt::UTC));
         QCOMPARE(channel->holidayBegin(), wall(QDate(2025, 6, 2), QTime(8, 30)));
-        channel->setHolidayDateBegin(QDateTime(QDate(2025, 6, 2), QTime(1, 0)));
+        channel->setHolidayDateBegin(QDateTime(QDate(2025, 6, 2), QTime(1, 0), Qt::UTC));
         QCOMPARE(begin.count(), 1);
         QCOMPARE(begin.first().first().toDateTime(), wall(QDate(2025, 6, 2), QTime(8, 30)));
 
-        channel->setHolidayTimeBegin(QDateTime(QDate(2000, 1, 1), QTime(17, 45)));
+        channel->setHolidayTimeBegin(QDateTime(QDate(2000, 1, 1), QTime(17, 45), Qt::UTC));
         QCOMPARE(project->setting(0)->holidayBegin(), wall(QDate(2025, 6, 2), QTime(17, 45)));
         QCOMPARE(begin.count(), 2);
 
         QSignalSpy end(channel, &ChannelController::holidayEndChanged);
-        channel->setHolidayDateEnd(QDateTime(QDate(2025, 6, 9), QTime()));
-        channel->setHolidayTimeEnd(QDateTime(QDate(1999, 1, 1), QTime(6, 0)));
+        channel->setHolidayDateEnd(QDateTime(QDate(2025, 6, 9), QTime(), Qt::UTC));
+        channel->setHolidayTimeEnd(QDateTime(QDate(1999, 1, 1), QTime(6, 0), Qt::UTC));
         QCOMPARE(channel->holidayEnd(), wall(QDate(2025, 6, 9), QTime(6, 0)));
         QCOMPARE(end.count(), 2);
     }

@@ -10,7 +10,7 @@ constexpr int Lumen1 = 31; // one light setting for all days
 constexpr int Lumen2 = 74; // a light setting per weekday, 2 channels
 
 QDateTime at(int hour, int minute, int second) {
-    return QDateTime(QDate(2023, 3, 1), QTime(hour, minute, second));
+    return QDateTime(QDate(2023, 3, 1), QTime(hour, minute, second), Qt::UTC);
 }
 
 } // namespace

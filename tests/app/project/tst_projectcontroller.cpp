@@ -208,8 +208,8 @@ private slots:
     void changeoverTimeIsSecondsOfTheDay() {
         std::unique_ptr<ProjectController> controller = open(Weekly1);
         QSignalSpy changed(controller.get(), &ProjectController::channelChangeoverTimeChanged);
-        controller->setChannelChangeoverTime(QDateTime(QDate(2020, 1, 5), QTime(1, 2, 3)));
-        controller->setChannelChangeoverTime(QDateTime(QDate(2021, 7, 5), QTime(1, 2, 3)));
+        controller->setChannelChangeoverTime(QDateTime(QDate(2020, 1, 5), QTime(1, 2, 3), Qt::UTC));
+        controller->setChannelChangeoverTime(QDateTime(QDate(2021, 7, 5), QTime(1, 2, 3), Qt::UTC));
         QCOMPARE(controller->project().channelChangeoverTime(), 3723);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(controller->channelChangeoverTime(), utils::WallClock::todayAt(QTime(1, 2, 3)));

@@ -106,12 +106,14 @@ private slots:
         QCOMPARE(f->view->switchCount(), 1);
     }
 
-    // QML hands over local date-times; a zone ahead of UTC must not shift the time of day.
+    // QML hands a Date over in the PC's zone; the reading is its UTC fields, whatever the zone.
     void editorKeepsTheWallClockOfZonedTimes() {
         std::unique_ptr<SwitchTimeController> editor(f->view->createSwitchTime(1, 1));
-        const QDateTime zoned(QDate(2026, 3, 29), QTime(6, 45, 10), Qt::OffsetFromUTC, 2 * 3600);
-        editor->setTime(zoned);
-        editor->setPulsTime(QDateTime(QDate(2026, 3, 29), QTime(0, 1, 5), Qt::OffsetFromUTC, 2 * 3600));
+        const auto zoned = [](const QTime& reading) {
+            return QDateTime(QDate(2026, 3, 29), reading, Qt::UTC).toOffsetFromUtc(2 * 3600);
+        };
+        editor->setTime(zoned(QTime(6, 45, 10)));
+        editor->setPulsTime(zoned(QTime(0, 1, 5)));
         QCOMPARE(editor->time(), QDateTime(QDate(2026, 3, 29), QTime(6, 45, 10), Qt::UTC));
         editor->setSelectedDays({true, false, false, false, false, false, false});
         editor->saveModifications();

@@ -86,7 +86,7 @@ int positionOf(const HolidaySetService& service, const QString& name)
 
 QDateTime day(int year, int month, int dayOfMonth)
 {
-    return QDateTime(QDate(year, month, dayOfMonth), QTime(12, 0));
+    return QDateTime(QDate(year, month, dayOfMonth), QTime(12, 0), Qt::UTC);
 }
 
 } // namespace

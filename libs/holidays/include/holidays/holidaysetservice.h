@@ -88,9 +88,9 @@ public:
     Q_INVOKABLE bool removeHoliday(int setIndex, int holidayIndex, bool filteredIndex = false);
     Q_INVOKABLE bool saveCustomHolidaySets();
 
-    // Registry look-ups by day (the time is ignored), cached per day.
-    Q_INVOKABLE bool isHoliday(const QDateTime& date);
-    Q_INVOKABLE QString holidayName(const QDateTime& date);
+    // Registry look-ups by the day of a reading (see utils::WallClock), cached per day.
+    Q_INVOKABLE bool isHoliday(const QDateTime& reading);
+    Q_INVOKABLE QString holidayName(const QDateTime& reading);
     // Whether a registry entry falls on the day; yearly entries match by day and month only.
     static bool checkHoliday(const QDate& date, const QJsonObject& entry);
 

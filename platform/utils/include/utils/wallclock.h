@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QTime>
+#include <QVariant>
 
 namespace utils {
 
@@ -16,6 +17,15 @@ public:
     static QDateTime at(const QDate& date, const QTime& time);
     // The PC's date today at that time of day.
     static QDateTime todayAt(const QTime& time);
+    // The PC's clock now as a reading.
+    static QDateTime now();
+    // The reading a date-time from QML carries. QML hands a JavaScript Date over as a moment in
+    // the PC's zone; the views put the reading in its UTC fields.
+    static QDateTime reading(const QDateTime& fromQml);
+    // The date or time of day a model role is given: a QDateTime as reading() reads it, a QDate
+    // or QTime as it is.
+    static QDate dateIn(const QVariant& value);
+    static QTime timeIn(const QVariant& value);
     // The text "<date>T<time>" in the two formats; invalid when either part does not read.
     static QDateTime fromString(const QString& text, const QString& dateFormat, const QString& timeFormat);
 };

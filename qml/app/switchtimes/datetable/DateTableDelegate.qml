@@ -37,24 +37,12 @@ Item {
     width: ListView.view ? ListView.view.width : implicitWidth
     height: DateTableMetrics.rowHeight
 
-    // The wall-clock day a model value (a UTC carrier) names, as a local date.
-    function dayOf(value) {
-        return new Date(value.getUTCFullYear(), value.getUTCMonth(), value.getUTCDate())
-    }
-    function secondsOfDay(value) {
-        return value.getUTCHours() * 3600 + value.getUTCMinutes() * 60 + value.getUTCSeconds()
-    }
-    // A moment of the row: the day of its date role and the time of its time role, as each role
-    // is signalled on its own.
-    function momentOf(day, time) {
-        return Date.UTC(day.getUTCFullYear(), day.getUTCMonth(), day.getUTCDate()) / 1000 + secondsOfDay(time)
-    }
     // Offset ranges are measured from 4 May 2008; an end before the start lies a year later.
     function spanText() {
-        const from = hasOffsets ? Date.UTC(2008, 4, 4) / 1000 + model.startDay * 86400 + secondsOfDay(model.startTime)
-                                : momentOf(model.startDate, model.startTime)
-        let to = hasOffsets ? Date.UTC(2008, 4, 4) / 1000 + model.endDay * 86400 + secondsOfDay(model.endTime)
-                            : momentOf(model.endDate, model.endTime)
+        const from = hasOffsets ? Date.UTC(2008, 4, 4) / 1000 + model.startDay * 86400 + Models.secondsOfDay(model.startTime)
+                                : Models.readingSeconds(model.startDate, model.startTime)
+        let to = hasOffsets ? Date.UTC(2008, 4, 4) / 1000 + model.endDay * 86400 + Models.secondsOfDay(model.endTime)
+                            : Models.readingSeconds(model.endDate, model.endTime)
         // Yearly and New Year ranges may run over the turn of the year; an Easter range may not.
         if (to < from && rangeType === 2)
             return "> 1 " + bindTr("Calendar", "Jahr")
@@ -87,7 +75,7 @@ Item {
             width: DateTableMetrics.dateWidth
             anchors.verticalCenter: dateCell.verticalCenter
             selectYear: row.rangeType !== 1
-            currentDate: row.dayOf(dateCell.dayValue)
+            currentDate: Models.dayOf(dateCell.dayValue)
             onDateHasChanged: date => row.write(dateCell.isEnd ? DateRangeListModel.EndDateRole : DateRangeListModel.StartDateRole, date)
         }
         CellTimePicker {

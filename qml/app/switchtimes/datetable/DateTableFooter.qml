@@ -21,10 +21,10 @@ Item {
         dialog.show()
     }
     function create(type) {
-        const today = new Date()
-        const year = type === 1 ? 2008 : today.getFullYear()
-        const start = new Date(year, today.getMonth(), today.getDate())
-        const end = new Date(year, today.getMonth(), today.getDate() + 1)
+        const today = Models.today()
+        const year = type === 1 ? 2008 : today.getUTCFullYear()
+        const start = Models.wallDate(year, today.getUTCMonth(), today.getUTCDate())
+        const end = Models.wallDate(year, today.getUTCMonth(), today.getUTCDate() + 1)
         epViewController.createFromTable(type, start, end, start, end, 0, 1)
         created()
     }

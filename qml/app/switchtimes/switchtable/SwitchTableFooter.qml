@@ -35,7 +35,7 @@ Item {
     implicitHeight: SwitchTableMetrics.rowHeight
 
     function create(entry) {
-        const midnight = new Date(2000, 0, 1, 0, 0, 0)
+        const midnight = Models.wallTime(0, 0)
         stViewController.createFromTable(entry.type, entry.state, 0, 0, midnight, midnight, midnight, midnight)
         created()
     }

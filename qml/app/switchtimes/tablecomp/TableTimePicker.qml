@@ -4,12 +4,12 @@ import Tarvino
 // A time entered as text: "hh:mm:ss", "hh:mm", "hh:00" with minutes off, or, without hours,
 // "mm:ss". Hours above `hourMaxValue` are cut to it. Backspace puts a 0 in the digit before the
 // cursor, so the time stays whole. Every edit after completion reports the time. The font
-// shrinks from 16 down to 5 pixels until the text fits. The models carry wall-clock times in
-// UTC and read what they are given as local time.
+// shrinks from 16 down to 5 pixels until the text fits. `time` and the reported times are
+// times of day as Models builds them.
 DefaultTextField {
     id: picker
 
-    property date time: new Date(Date.UTC(2000, 0, 1))
+    property date time: Models.wallTime(0, 0)
     property bool showHours: true
     property bool showMinutes: true
     property bool showSeconds: false
@@ -63,7 +63,7 @@ DefaultTextField {
         const seconds = showHours ? (showSeconds && !hoursOnly ? parts[2] : 0) : parts[1]
         if (minutes > 59 || seconds > 59)
             return null
-        return new Date(2000, 0, 1, hours, minutes, seconds)
+        return Models.wallTime(hours, minutes, seconds)
     }
 
     function stepHistory(event) {

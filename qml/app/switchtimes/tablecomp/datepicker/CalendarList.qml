@@ -8,8 +8,8 @@ import Tarvino
 ColumnLayout {
     id: list
 
-    property date currentDate: new Date()
-    property date minDate: new Date(2000, 0, 1)
+    property date currentDate: Models.today()
+    property date minDate: Models.wallDate(2000, 0, 1)
     property date maxDate: SettingsProvider.soWiSpecifics.lastDate
     property bool selectYear: true
     property bool choosingYear: false
@@ -20,8 +20,8 @@ ColumnLayout {
 
     function show(date) {
         choosingYear = false
-        calendar.visibleMonth = date.getMonth()
-        calendar.visibleYear = date.getFullYear()
+        calendar.visibleMonth = date.getUTCMonth()
+        calendar.visibleYear = date.getUTCFullYear()
     }
 
     DefaultButton {
@@ -59,17 +59,17 @@ ColumnLayout {
         clip: true
         cellWidth: 70
         cellHeight: 40
-        model: list.maxDate.getFullYear() - list.minDate.getFullYear() + 1
+        model: list.maxDate.getUTCFullYear() - list.minDate.getUTCFullYear() + 1
         // The shown year's line comes third from the top.
         onVisibleChanged: {
             if (visible) {
-                const line = Math.floor((calendar.visibleYear - list.minDate.getFullYear()) / 4)
+                const line = Math.floor((calendar.visibleYear - list.minDate.getUTCFullYear()) / 4)
                 contentY = Math.max(0, Math.min((line - 2) * cellHeight, contentHeight - height))
             }
         }
         delegate: ToggleButton {
             required property int index
-            readonly property int year: list.minDate.getFullYear() + index
+            readonly property int year: list.minDate.getUTCFullYear() + index
             objectName: "year_" + year
             width: years.cellWidth - Metrics.spacing
             text: year
