@@ -1,7 +1,8 @@
 // Start-up to the first frame: the program beside a bare Qt Quick window that imports the same
 // QML modules (startupbare). Each iteration starts a fresh process in a home of its own, on the
 // platform plugin of the caller (offscreen when none is set), and takes the time until Qt Quick
-// reports the first frame as rendered and swapped (the scene graph's render-loop timing log).
+// reports the first frame as rendered and swapped (the scene graph's render-loop timing log), on
+// the offscreen platform or on a display.
 
 #include <benchmark/benchmark.h>
 
@@ -33,6 +34,13 @@ QProcessEnvironment environmentIn(const QTemporaryDir& home)
     return env;
 }
 
+// The basic render loop (offscreen) logs "Frame rendered with 'basic' renderloop", the threaded
+// one of a display "syncAndRender: frame rendered in ...".
+bool isFirstFrame(const QByteArray& line)
+{
+    return line.contains("Frame rendered") || line.contains("frame rendered");
+}
+
 // Seconds from the start of the process to its first frame; negative when none came.
 double secondsToFirstFrame(const QString& program)
 {
@@ -46,7 +54,7 @@ double secondsToFirstFrame(const QString& program)
     double seconds = -1;
     while (seconds < 0 && process.waitForReadyRead(TimeoutMs)) {
         while (process.canReadLine()) {
-            if (process.readLine().contains("Frame rendered")) {
+            if (isFirstFrame(process.readLine())) {
                 seconds = double(timer.nsecsElapsed()) / 1e9;
                 break;
             }
