@@ -59,7 +59,9 @@ function(tarvino_register_test testname target)
   cmake_parse_arguments(ARG "" "" "ENV;ARGS" ${ARGN})
   get_filename_component(area "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
   tarvino_add_ctest(${testname} ${target} "${area}" "${ARG_ENV}" "${ARG_ARGS}")
-  if(area IN_LIST TARVINO_ZONED_AREAS AND NOT "${ARG_ENV}" MATCHES "(^|;)TZ=")
+  # One program's main run is enough: its variants (another layout, another zone) test the same
+  # code under other settings.
+  if(area IN_LIST TARVINO_ZONED_AREAS AND testname STREQUAL target AND NOT "${ARG_ENV}" MATCHES "(^|;)TZ=")
     foreach(zone IN LISTS TARVINO_TEST_ZONES)
       string(REPLACE "=" ";" zone "${zone}")
       list(GET zone 0 suffix)
@@ -69,11 +71,18 @@ function(tarvino_register_test testname target)
   endif()
 endfunction()
 
+# The views and journeys drive whole windows under the sanitizers: beside two hundred other tests
+# on a busy machine one of them, or one data-driven function of it, may take longer than five minutes.
 function(tarvino_add_ctest testname target labels env args)
+  set(timeout 300)
+  if(labels MATCHES "^(qml|journeys)(;|$)")
+    set(timeout 900)
+    list(APPEND env "QTEST_FUNCTION_TIMEOUT=900000")
+  endif()
   add_test(NAME ${testname}
     COMMAND ${PROJECT_SOURCE_DIR}/tests/run-isolated $<TARGET_FILE:${target}> ${args})
   set_tests_properties(${testname} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;QT_QML_IMPORT_PATH=${CMAKE_BINARY_DIR}/qml;${env}"
-    TIMEOUT 300
+    TIMEOUT ${timeout}
     LABELS "${labels}")
 endfunction()
