@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QAbstractItemModel>
 #include <QQuickItem>
 #include <QTest>
@@ -129,8 +130,6 @@ private slots:
     // The desktop heads the switch times and the dates of an extra program with switch times of
     // its own; a permanent program has no switch times.
     void desktopHeadsTheParts() {
-        QSKIP("The first press on the extra-program list of a newly opened program page is taken "
-              "by the faded-out dimming of a modal pop-up that the overlay still holds; not solved yet.");
         QVERIFY(openProgramPage(QStringLiteral("Tarvino Rix3 Weekly 2"), false));
         QVERIFY(chooseProgram(1));
         QVERIFY(ViewHarness::waitFor([this] { return item(QStringLiteral("dateTable")); }));
@@ -220,5 +219,15 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestViewProgramSelection)
+// The test functions to run are given on the command line, and the program's window would take
+// them for project files to open (and cover the window with their refusal): the application sees
+// none of them.
+int main(int argc, char* argv[])
+{
+    int programArguments = 1;
+    QApplication app(programArguments, argv);
+    TestViewProgramSelection test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_view_programselection.moc"
