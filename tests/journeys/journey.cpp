@@ -1,5 +1,7 @@
 #include "journey.h"
 
+#include <QCoreApplication>
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -311,16 +313,26 @@ QString Journey::text(const QString& nameOrText) const
     return shownText(find(nameOrText));
 }
 
+// Found once the events waiting have been handled, and again while it waits to be enabled: a list
+// may make its rows anew in the meantime, as it shows on the screen for the user.
 bool Journey::click(const QString& nameOrText, Qt::MouseButton button) const
 {
-    return click(find(nameOrText), button);
+    QCoreApplication::processEvents();
+    QQuickItem* control = nullptr;
+    if (!ViewHarness::waitFor([&] {
+            control = find(nameOrText);
+            return control && control->isEnabled();
+        }))
+        return false;
+    return m_harness->click(control, button);
 }
 
 bool Journey::click(QQuickItem* control, Qt::MouseButton button) const
 {
-    if (!control || !ViewHarness::waitFor([control] { return control->isEnabled(); }))
+    const QPointer<QQuickItem> alive(control);
+    if (!alive || !ViewHarness::waitFor([alive] { return !alive || alive->isEnabled(); }) || !alive)
         return false;
-    return m_harness->click(control, button);
+    return m_harness->click(alive, button);
 }
 
 bool Journey::clickAt(QQuickItem* control, QPointF point) const

@@ -206,6 +206,8 @@ private slots:
             QVERIFY(ViewHarness::waitFor([this] { return user->dialogsAnswered() == 1; }));
             QVERIFY(ViewHarness::waitFor([this] { return user->text(QStringLiteral("projectTitleName")) != QStringLiteral("Gamma"); }));
         } else {
+            // The new project's page comes once the changes are dropped; the user opens from there.
+            QVERIFY(user->waitForView(View::ProjectCreationView));
             QVERIFY(user->openStored(QStringLiteral("Beta")));
         }
         QCOMPARE(ProjectStore().switchTimes(QStringLiteral("Gamma")), stored);

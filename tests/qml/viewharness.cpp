@@ -118,9 +118,13 @@ bool takesPresses(const QQuickItem* item)
 // closing hands the focus back by a queued call) and a press on the item would reach it.
 bool readyForPresses(const QQuickItem* item)
 {
+    // The events handled while waiting may delete the item (a list making its rows anew).
+    const QPointer<const QQuickItem> alive(item);
     QCoreApplication::processEvents();
-    if (ViewHarness::waitFor([item] { return takesPresses(item); }, 10000))
-        return true;
+    if (ViewHarness::waitFor([alive] { return !alive || takesPresses(alive); }, 10000))
+        return alive;
+    if (!alive)
+        return false;
     QWindow* window = item->window();
     qWarning() << "No press reaches" << item << "in" << window << "exposed" << (window && window->isExposed())
                << "modal window" << QGuiApplication::modalWindow() << "pop-ups"
