@@ -419,7 +419,8 @@ void SwitchGrid::hover(const QPointF& position) {
         return;
     }
     const QList<int> elements = elementsIn(row, row, col, col);
-    if (elements != m_hoveredElements || rowChanged) {
+    // std::ranges::equal, not QList's ==: that hands memcmp a null pointer when a list is empty.
+    if (!std::ranges::equal(elements, m_hoveredElements) || rowChanged) {
         m_hoveredElements = elements;
         emit hoveredElementsChanged(position, row, col, elements);
     }

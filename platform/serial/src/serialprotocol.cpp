@@ -215,6 +215,13 @@ void SerialProtocol::sendNext()
     m_current = m_requests.dequeue();
     m_waiting = true;
     m_line->write(SerialFrame::make(m_current.code, m_current.payload));
+    m_timeoutWasLate = false;
+    startReplyTimer();
+}
+
+void SerialProtocol::startReplyTimer()
+{
+    m_replyClock.start();
     m_replyTimer.start();
 }
 
@@ -259,6 +266,13 @@ void SerialProtocol::readLine()
 
 void SerialProtocol::replyTimedOut()
 {
+    // A time-out that comes late means this thread was held up: the reply may be waiting unread,
+    // so the device gets its time once more, counted from now.
+    if (m_replyClock.elapsed() > ReplyTimeoutMs + LateTimeoutMs && !m_timeoutWasLate) {
+        m_timeoutWasLate = true;
+        startReplyTimer();
+        return;
+    }
     qCWarning(serialLog) << "No reply from the device to request" << m_current.code;
     m_waiting = false;
     fail(BadBehaviorError);

@@ -12,8 +12,10 @@
 #include <QSignalSpy>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
+#include <utility>
 
 using serial::SerialProtocol;
 
@@ -437,6 +439,30 @@ private slots:
         QCOMPARE(read.finished.size(), 1);
         QVERIFY(read.errors.isEmpty());
         QVERIFY(!protocol->busy());
+    }
+
+    // The program's thread held up while the device answers (a busy window): the reply waiting
+    // unread when the time-out comes late still counts.
+    void aReplyWaitingBehindABusyThreadCounts()
+    {
+        SocketLine line;
+        bool heldUp = false;
+        // Connected before the device's front end, so the thread stalls before the device reads.
+        connect(&line.device, &QIODevice::readyRead, this, [&heldUp] {
+            if (!std::exchange(heldUp, true))
+                QThread::msleep(SerialProtocol::ReplyTimeoutMs * 3 / 2);
+        });
+        devicesim::SimulatedDevice simulated(device(111), QStringLiteral("7"));
+        simulated.setMemory(simulated.activeBankAddress(), projectImage(111));
+        devicesim::SerialFrontEnd frontEnd(&simulated, &line.device);
+        protocol->setDevice(&line.program);
+
+        Outcome read(protocol.get());
+        protocol->readProgramAsync();
+        QVERIFY(read.wait());
+        QVERIFY(heldUp);
+        QCOMPARE(read.error(), SerialProtocol::NoError);
+        QCOMPARE(read.opened.size(), 1);
     }
 
     // The line handed in instead of a port: the same traffic, to a device in this process.

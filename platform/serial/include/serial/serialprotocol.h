@@ -3,6 +3,7 @@
 #include <utils/singleton.h>
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QQueue>
@@ -102,6 +103,7 @@ private:
     void request(quint8 code, const QByteArray& payload, SerialError refusal,
                  std::function<SerialError(const QByteArray&)> take, bool step = false);
     void sendNext();
+    void startReplyTimer();
     void readLine();
     void replyTimedOut();
     SerialError identified(int ot2, int activeBank);
@@ -126,7 +128,10 @@ private:
     Request m_current;
     bool m_waiting = false;
     QByteArray m_buffer;
+    static constexpr int LateTimeoutMs = 250;
     QTimer m_replyTimer;
+    QElapsedTimer m_replyClock;
+    bool m_timeoutWasLate = false;
     int m_steps = 0;
     int m_stepsDone = 0;
     bool m_writesInPlace = false;
