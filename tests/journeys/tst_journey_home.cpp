@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -152,8 +151,8 @@ private slots:
         QVERIFY(user->click(QStringLiteral("Drucken")));
         // The report is laid out first, behind a busy cursor.
         QVERIFY(ViewHarness::waitFor([this] { return user->dialogsAnswered() == 1; }));
-        QVERIFY(ViewHarness::waitFor([&] { return QFileInfo(pdf).size() > 1000; }));
-        QVERIFY(pdf::pageTexts(pdf).join(QString()).contains(QStringLiteral("Gamma")));
+        // Read until whole: the printer writes the file as it goes.
+        QVERIFY(ViewHarness::waitFor([&] { return pdf::pageTexts(pdf).join(QString()).contains(QStringLiteral("Gamma")); }));
 
         int pages = 0;
         user->answerDialog([&pages](QDialog* dialog) {
