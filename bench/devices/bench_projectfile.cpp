@@ -56,18 +56,38 @@ QByteArray iniText(const Ot2File& file)
     return bytes;
 }
 
+// The image's figures beside its times; a refused project would time an error path instead.
+bool describeImage(benchmark::State& state, const Ot2File& file, const QByteArray& image)
+{
+    if (image.isEmpty()) {
+        state.SkipWithError("the project was refused");
+        return false;
+    }
+    state.SetLabel(QStringLiteral("model %1").arg(file.ot2Number()).toStdString());
+    state.counters["entries"] = file.memoryCount();
+    state.counters["image_bytes"] = double(image.size());
+    return true;
+}
+
 void projectToBytes(benchmark::State& state)
 {
     const Ot2File& file = fullProject();
+    if (!describeImage(state, file, EepromService::instance().projectToBytes(file)))
+        return;
     for (auto _ : state)
         benchmark::DoNotOptimize(EepromService::instance().projectToBytes(file));
-    state.SetLabel(QStringLiteral("model %1, %2 entries").arg(file.ot2Number()).arg(file.memoryCount()).toStdString());
 }
 
 void bytesToOt2(benchmark::State& state)
 {
     const Ot2File& file = fullProject();
     const QByteArray image = EepromService::instance().projectToBytes(file);
+    if (!describeImage(state, file, image))
+        return;
+    if (EepromService::instance().bytesToOt2(image, file.ot2Number()).memoryCount() != file.memoryCount()) {
+        state.SkipWithError("the image read back with other entries");
+        return;
+    }
     for (auto _ : state)
         benchmark::DoNotOptimize(EepromService::instance().bytesToOt2(image, file.ot2Number()));
     state.SetBytesProcessed(state.iterations() * image.size());
