@@ -16,6 +16,7 @@ set(tarvino_qml_files
   app/astro/OwnAstroTableRows.qml
   app/astro/YearlyAstroTable.qml
   app/holidays/HolidayEdition.qml
+  app/holidays/HolidaySetApplyPopup.qml
   app/holidays/HolidaySetEdition.qml
   app/holidays/NameEdition.qml
   app/appsettings/GlobalSettings.qml
@@ -117,7 +118,9 @@ set(tarvino_qml_files
   app/switchtimes/switchtable/SwitchTableHeader.qml
   app/switchtimes/tablecomp/TableCellBorder.qml
   app/switchtimes/tablecomp/TableCenteredText.qml
+  app/switchtimes/tablecomp/TableColumnMeasure.qml
   app/switchtimes/tablecomp/TableContextMenu.qml
+  app/switchtimes/tablecomp/TableListView.qml
   app/switchtimes/tablecomp/TableSwitchControl.qml
   app/switchtimes/tablecomp/TableTimePicker.qml
   app/switchtimes/tablecomp/TableWeeksPicker.qml

@@ -77,6 +77,63 @@ QQuickItem* scrollingParent(QQuickItem* item)
     return nullptr;
 }
 
+// How far the middle of a control of this size lies beyond a view of this length, and the
+// control's size more: that far the page scrolls to show it whole; 0 for a middle inside.
+double beyond(double middle, double length, double size)
+{
+    return middle > length ? middle - length + size : middle < 0 ? middle - size : 0;
+}
+
+// The page's scroll bar of this orientation; null without one.
+QQuickItem* scrollBar(const QQuickItem* page, Qt::Orientation orientation)
+{
+    for (QQuickItem* bar : page->childItems()) {
+        if (bar->inherits("QQuickScrollBar") && bar->property("orientation").toInt() == orientation)
+            return bar;
+    }
+    return nullptr;
+}
+
+// Pressed at `from`, moved slowly to `to` and held before the release, so that a page does not
+// glide on.
+void slowDrag(QQuickWindow* window, QPoint from, QPoint to)
+{
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    for (int move = 1; move <= 8; ++move) {
+        QTest::mouseMove(window, from + (to - from) * move / 8);
+        QTest::qWait(15);
+    }
+    QTest::qWait(150);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+}
+
+// The page dragged up or down by `distance`, at most 80 % of its height at a time, by its left
+// edge where no control takes the press. A list's header that stays in view takes no drags.
+void dragDown(QQuickItem* page, double distance)
+{
+    double top = 0;
+    const auto* header = page->property("headerItem").value<QQuickItem*>();
+    if (header && header->isVisible() && page->property("headerPositioning").toInt() != 0)
+        top = std::min(header->height(), page->height());
+    const double height = page->height() - top;
+    const double step = qBound(-height * 0.8, distance, height * 0.8);
+    const QPointF middle(4, top + height / 2);
+    slowDrag(page->window(), page->mapToScene(middle + QPointF(0, step / 2)).toPoint(),
+             page->mapToScene(middle - QPointF(0, step / 2)).toPoint());
+}
+
+// The page moved across by `distance` with the handle of its scroll bar: the rows below may
+// hold fields that keep a press.
+void dragAcross(QQuickItem* page, QQuickItem* bar, double distance)
+{
+    const double room = bar->property("availableWidth").toDouble();
+    const double handle = bar->property("leftPadding").toDouble()
+                          + (bar->property("position").toDouble() + bar->property("size").toDouble() / 2) * room;
+    const QPointF middle(handle, bar->height() / 2);
+    const QPointF shift(distance / page->property("contentWidth").toDouble() * room, 0);
+    slowDrag(page->window(), bar->mapToScene(middle).toPoint(), bar->mapToScene(middle + shift).toPoint());
+}
+
 } // namespace
 
 Journey::Journey()
@@ -268,24 +325,17 @@ bool Journey::reveal(QQuickItem* control) const
     QQuickItem* page = scrollingParent(control);
     for (int turn = 0; page && turn < 12 && !isShown(control); ++turn) {
         const QPointF middle = control->mapToItem(page, QPointF(control->width() / 2, control->height() / 2));
-        const double beyond = middle.y() > page->height() ? middle.y() - page->height() + control->height()
-                              : middle.y() < 0              ? middle.y() - control->height()
-                                                            : 0;
-        if (beyond == 0)
+        const double down = beyond(middle.y(), page->height(), control->height());
+        // Sideways only where the page is wider than the view: across any other one nothing
+        // moves, and the control stays where it is.
+        QQuickItem* bar = page->property("contentWidth").toReal() > page->width() + 0.5 ? scrollBar(page, Qt::Horizontal) : nullptr;
+        const double across = bar ? beyond(middle.x(), page->width(), control->width()) : 0;
+        if (down == 0 && across == 0)
             break;
-        // The page dragged by its edge, slowly, and held before the release so that it does not
-        // glide on.
-        const double distance = qBound(-page->height() * 0.8, beyond, page->height() * 0.8);
-        QQuickWindow* window = page->window();
-        const QPoint from = page->mapToScene(QPointF(4, page->height() / 2 + distance / 2)).toPoint();
-        const QPoint to = page->mapToScene(QPointF(4, page->height() / 2 - distance / 2)).toPoint();
-        QTest::mousePress(window, Qt::LeftButton, {}, from);
-        for (int step = 1; step <= 8; ++step) {
-            QTest::mouseMove(window, from + (to - from) * step / 8);
-            QTest::qWait(15);
-        }
-        QTest::qWait(150);
-        QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+        if (down != 0)
+            dragDown(page, down);
+        else
+            dragAcross(page, bar, across);
         ViewHarness::waitFor([page] { return !page->property("moving").toBool(); }, 3000);
     }
     return isShown(control);

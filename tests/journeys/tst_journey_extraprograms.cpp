@@ -88,12 +88,12 @@ private slots:
 
         // A holiday set becomes ranges of its own.
         QVERIFY(user->click(QStringLiteral("Feiertagsset übernehmen")));
-        QVERIFY(user->waitForDialog());
+        QVERIFY(user->waitForPopup(QStringLiteral("holidayApplyPopup")));
         const QString set = user->rows(QStringLiteral("holidaySetChooser")).value(0);
         QVERIFY(!set.isEmpty());
         QVERIFY(user->choose(QStringLiteral("holidaySetChooser"), set));
         QVERIFY(user->click(QStringLiteral("applyOk")));
-        QVERIFY(ViewHarness::waitFor([this] { return user->dialogCount() == 0; }));
+        QVERIFY(user->popupsClosed(QStringLiteral("holidayApplyPopup")));
         QVERIFY(user->find(QStringLiteral("rangeType_3")));
 
         QVERIFY(user->chooseProgram(QStringLiteral("Standardprogramm")));
@@ -175,10 +175,10 @@ private slots:
         // Thirteen holidays a time, seven times.
         for (int time = 0; time < 7; ++time) {
             QVERIFY(user->click(QStringLiteral("Feiertagsset übernehmen")));
-            QVERIFY(user->waitForDialog());
+            QVERIFY(user->waitForPopup(QStringLiteral("holidayApplyPopup")));
             QVERIFY(user->choose(QStringLiteral("holidaySetChooser"), QStringLiteral("Deutschland - Bayern")));
             QVERIFY(user->click(QStringLiteral("applyOk")));
-            QVERIFY(ViewHarness::waitFor([this] { return user->dialogCount() == 0; }));
+            QVERIFY(user->popupsClosed(QStringLiteral("holidayApplyPopup")));
         }
 
         const QString memory = user->text(QStringLiteral("memoryLine")).section(QStringLiteral(": "), 1);

@@ -392,10 +392,9 @@ private slots:
         // The project view takes its place before the footer is there to click.
         QTest::qWait(500);
         QVERIFY(harness->click(item(QStringLiteral("applyHolidaySet"))));
-        QVERIFY(ViewHarness::waitFor([this] { return !harness->dialogs().isEmpty() && item(QStringLiteral("applyOk")); }));
-        QQuickWindow* dialog = harness->dialogs().first();
-        QCOMPARE(dialog->width(), 768);
-        QCOMPARE(dialog->height(), 550);
+        // A pop-up over the main window, not a window of its own.
+        QVERIFY(harness->waitForPopup(QStringLiteral("holidayApplyPopup")));
+        QVERIFY(harness->dialogs().isEmpty());
         QVERIFY(!item(QStringLiteral("newRule")));
         QVERIFY(!item(QStringLiteral("ruleStart_0")));
         QVERIFY(chooseSet(QStringLiteral("Anwenden")));
@@ -408,7 +407,7 @@ private slots:
         harness->key(Qt::Key_Return);
         QVERIFY(ViewHarness::waitFor([] { return service().applyUntilYear() == 2030; }));
         QVERIFY(harness->click(item(QStringLiteral("applyOk"))));
-        QVERIFY(ViewHarness::waitFor([this] { return harness->dialogs().isEmpty(); }));
+        QVERIFY(closed(QStringLiteral("holidayApplyPopup")));
 
         // The Friday after 1 May of each year, and the yearly range from 31 December to 1 January.
         QList<QDate> expected;

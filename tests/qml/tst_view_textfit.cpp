@@ -1,3 +1,4 @@
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -6,16 +7,18 @@
 
 #include <core/languageservice.h>
 #include <core/windowlayout.h>
+#include <holidays/holiday.h>
+#include <holidays/holidaysetservice.h>
 
-#include "viewfixture.h"
+#include "extraprogramfixture.h"
 #include "maincontroller.h"
 #include "projectcontentcontroller.h"
 #include "switchtimesviewcontroller.h"
 #include "tarvinoapp.h"
 
 // The program's window at its default size, 1024 x 795, in every language: the texts of the
-// switch table and of the application settings are whole and in sight (or in a row that
-// scrolls them into sight).
+// switch table, of the date table and of the application settings are whole and in sight (or in
+// a row that scrolls them into sight), and so is the pop-up that applies a holiday set.
 
 namespace {
 
@@ -86,14 +89,14 @@ void collectCut(const QQuickItem* root, QStringList& cut)
 
 } // namespace
 
-class TestViewTextFit : public ViewFixture {
+class TestViewTextFit : public ExtraProgramFixture {
     Q_OBJECT
 
     QQuickWindow* window() const { return item(QStringLiteral("viewStack"))->window(); }
 
-    QStringList cutTexts(const QString& name) const
+    QStringList cutTexts(const QString& name) const { return cutTexts(item(name)); }
+    static QStringList cutTexts(QQuickItem* root)
     {
-        QQuickItem* root = item(name);
         if (QQuickTest::qIsPolishScheduled(root->window()))
             QQuickTest::qWaitForPolish(root->window());
         QStringList cut;
@@ -101,7 +104,9 @@ class TestViewTextFit : public ViewFixture {
         return cut;
     }
 
-    // A project in the program view with a row of each kind in the switch table.
+    // A project in the program view with a row of each kind in the switch table and in the date
+    // table of the first extra program; the feasts' rows run from Good Friday to the day before
+    // Easter Sunday and over the days around the Chinese New Year.
     bool openProject() const
     {
         if (!main().createProject(model(QStringLiteral("Tarvino Rix3 Weekly 2")), QStringLiteral("Textbreite"))
@@ -112,7 +117,34 @@ class TestViewTextFit : public ViewFixture {
         SwitchTimesViewController* switches = main().projectContent()->switchTimesViewController();
         for (int type = 0; type < 3; ++type)
             switches->createFromTable(type, 1, 0xFE, 1, eight, nine, nine, nine);
+        const QDateTime today = wall(QDate::currentDate());
+        const QDateTime tomorrow = wall(QDate::currentDate().addDays(1));
+        for (int type : {0, 1, 3, 4})
+            create(type, today, tomorrow);
+        create(2, today, tomorrow, -2, -1);
+        create(5, today, tomorrow, -20, 20);
         return openView(QStringLiteral("ProjectContentView"), QStringLiteral("programGrid"));
+    }
+
+    // One language at a time, by its place in the list: choosing it by its code would pass
+    // through the languages before it.
+    void languages() const
+    {
+        QTest::addColumn<int>("language");
+        const QStringList names = harness->app().languageService()->languages();
+        QCOMPARE(names.size(), 18);
+        for (int index = 0; index < names.size(); ++index)
+            QTest::newRow(qPrintable(names[index])) << index;
+    }
+
+    // A set of the user's with a holiday on a weekday after a date, which the set's pop-up asks
+    // the last year of.
+    static bool addWeekdaySet()
+    {
+        holidays::HolidaySetService& service = holidays::HolidaySetService::instance();
+        return service.addCustomHolidaySet(QStringLiteral("Brückentage"))
+               && service.addHoliday(service.currentIndex(true),
+                                     holidays::Holiday(QStringLiteral("Brückentag"), 1, 4, 1, 5, 2008, 0, 1, 0, 0, 0, 0).data(), true);
     }
 
 private slots:
@@ -125,6 +157,7 @@ private slots:
         // The default window below the native menu bar.
         core::WindowLayout::instance()->setWindowSize(QSize(1024, 912 - window()->height() + 795));
         QVERIFY(ViewHarness::waitFor([this] { return window()->size() == QSize(1024, 795); }));
+        QVERIFY(addWeekdaySet());
         QVERIFY(openProject());
     }
     void cleanupTestCase()
@@ -137,16 +170,7 @@ private slots:
             dialog->close();
     }
 
-    // One language at a time, by its place in the list: choosing it by its code would pass
-    // through the languages before it.
-    void textsAreWhole_data()
-    {
-        QTest::addColumn<int>("language");
-        const QStringList names = harness->app().languageService()->languages();
-        QCOMPARE(names.size(), 18);
-        for (int index = 0; index < names.size(); ++index)
-            QTest::newRow(qPrintable(names[index])) << index;
-    }
+    void textsAreWhole_data() { languages(); }
     void textsAreWhole()
     {
         QFETCH(int, language);
@@ -161,6 +185,32 @@ private slots:
         QVERIFY(ViewHarness::waitFor([this] { return item(QStringLiteral("languageChoice")) != nullptr; }));
         cut = cutTexts(QStringLiteral("settingsRows"));
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
+    }
+
+    // The date table's header and rows, and the holiday set's pop-up from its footer: its title
+    // and the row of the last year lie in the window.
+    void dateTableTextsAreWhole_data() { languages(); }
+    void dateTableTextsAreWhole()
+    {
+        QFETCH(int, language);
+        harness->app().languageService()->setCurrentLanguage(language);
+        QVERIFY(chooseProgram(1));
+        QVERIFY(ViewHarness::waitFor([this] { return item(QStringLiteral("dateRow_5")) != nullptr; }));
+        QStringList cut = cutTexts(QStringLiteral("dateTable"));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
+
+        QVERIFY(QMetaObject::invokeMethod(item(QStringLiteral("dateTableFooter")), "openHolidaySets"));
+        const QObject* popup = harness->waitForPopup(QStringLiteral("holidayApplyPopup"));
+        QVERIFY(popup);
+        QVERIFY(ViewHarness::waitFor([this] { return item(QStringLiteral("applyUntilYear")) != nullptr; }));
+        const QRectF shown(QPointF(0, 0), window()->size());
+        QVERIFY(shown.contains(sceneRect(item(QStringLiteral("popupTitle")))));
+        QVERIFY(shown.contains(sceneRect(item(QStringLiteral("applyUntilYear"))->parentItem())));
+        cut = cutTexts(popup->property("contentItem").value<QQuickItem*>());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
+        const QPointer<const QObject> shownPopup(popup);
+        QVERIFY(harness->click(item(QStringLiteral("applyCancel"))));
+        QVERIFY(ViewHarness::waitFor([shownPopup] { return !shownPopup || !shownPopup->property("visible").toBool(); }));
     }
 };
 

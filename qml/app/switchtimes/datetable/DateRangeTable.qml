@@ -13,15 +13,25 @@ Item {
     readonly property alias localContextMenu: contextMenu
     readonly property int dateRangeCount: epViewController ? epViewController.dateRangeCount : 0
     readonly property bool hasExtendedDateRanges: epViewController ? epViewController.hasExtendedDateRanges : false
+    // A start or end: its date, or its day before or after the feast, and its time.
+    readonly property real dayWidth: Math.max(DateTableMetrics.dateWidth, offsetMeasure.boxWidth)
+    // The boxes of a week rule, which spans the start and end columns with its time.
+    readonly property var weekRuleBoxes: [weekNumberMeasure.boxWidth, weekDayMeasure.boxWidth, frequencyMeasure.boxWidth]
+    readonly property real weekRuleBoxesWidth: weekRuleBoxes[0] + weekRuleBoxes[1] + weekRuleBoxes[2]
+    readonly property real pointWidth: Math.max(dayWidth + DateTableMetrics.timeWidth + 3 * Metrics.halfMargin,
+                                                (weekRuleBoxesWidth + DateTableMetrics.timeWidth + 5 * Metrics.halfMargin) / 2)
     readonly property var columns: ({
         number: DateTableMetrics.numberWidth,
-        type: DateTableMetrics.typeWidth,
-        start: DateTableMetrics.dateWidth + DateTableMetrics.timeWidth + 3 * Metrics.halfMargin,
-        end: DateTableMetrics.dateWidth + DateTableMetrics.timeWidth + 3 * Metrics.halfMargin,
+        type: Math.max(DateTableMetrics.typeWidth, typeMeasure.boxWidth + 2 * Metrics.halfMargin),
+        start: pointWidth,
+        end: pointWidth,
         duration: DateTableMetrics.durationWidth,
         repeat: DateTableMetrics.repeatWidth,
         error: DateTableMetrics.errorWidth
     })
+    // The columns side by side; narrower windows scroll the table sideways.
+    readonly property real tableWidth: columns.number + columns.type + columns.start + columns.end + columns.duration
+                                       + (hasExtendedDateRanges ? columns.repeat : 0) + columns.error
     // The row a Shift-click extends from.
     property int lastClicked: -1
     property bool canPaste: false
@@ -86,27 +96,44 @@ Item {
         onClicked: root.undoModel.clearSelection()
     }
 
-    // The header stands above the list, so that it stays in view however far the rows scroll.
-    DateTableHeader {
-        id: header
-        objectName: "dateTableHeader"
-        width: parent.width
-        table: root
-        onRightClicked: root.openContextMenu()
+    // The longest entries of the boxes of a row, for their columns.
+    TableColumnMeasure {
+        id: typeMeasure
+        model: DateRangeProvider.dateRangeTypes(true).map(entry => entry.text)
     }
-    ListView {
+    TableColumnMeasure {
+        id: offsetMeasure
+        model: DateRangeProvider.easterOffsets.concat(DateRangeProvider.cnyOffsets)
+    }
+    TableColumnMeasure {
+        id: weekNumberMeasure
+        model: DateRangeProvider.weekNumbers
+    }
+    TableColumnMeasure {
+        id: weekDayMeasure
+        model: DateRangeProvider.weekDays
+    }
+    TableColumnMeasure {
+        id: frequencyMeasure
+        model: DateRangeProvider.frequencies
+    }
+
+    TableListView {
         id: list
         objectName: "dateTable"
-        anchors.top: header.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        clip: true
+        anchors.fill: parent
         model: root.undoModel
+        tableWidth: root.tableWidth
         // No current row: the list would scroll to follow it.
         currentIndex: -1
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        // The header stays in view however far the rows scroll.
+        headerPositioning: ListView.OverlayHeader
+        header: DateTableHeader {
+            objectName: "dateTableHeader"
+            width: list.contentWidth
+            table: root
+            onRightClicked: root.openContextMenu()
+        }
         delegate: DateTableDelegate {
             table: root
             objectName: "dateRow_" + index
@@ -115,11 +142,15 @@ Item {
         }
         footer: DateTableFooter {
             objectName: "dateTableFooter"
-            width: list.width
+            width: list.contentWidth
+            table: root
             epViewController: root.epViewController
             onCreated: list.positionViewAtEnd()
             onRightClicked: root.openContextMenu()
         }
+    }
+    FocusFollower {
+        flickable: list
     }
 
     TableContextMenu {

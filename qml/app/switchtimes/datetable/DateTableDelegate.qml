@@ -34,7 +34,7 @@ Item {
         history: row.table.undoModel
     }
 
-    width: ListView.view ? ListView.view.width : implicitWidth
+    width: ListView.view ? ListView.view.contentWidth : implicitWidth
     height: DateTableMetrics.rowHeight
 
     // Offset ranges are measured from 4 May 2008; an end before the start lies a year later.
@@ -72,7 +72,7 @@ Item {
         spacing: Metrics.halfMargin
         TableDatePicker {
             objectName: (dateCell.isEnd ? "endDate_" : "startDate_") + row.index
-            width: DateTableMetrics.dateWidth
+            width: row.table.dayWidth
             anchors.verticalCenter: dateCell.verticalCenter
             selectYear: row.rangeType !== 1
             currentDate: Models.dayOf(dateCell.dayValue)
@@ -94,7 +94,7 @@ Item {
         spacing: Metrics.halfMargin
         DefaultCombobox {
             objectName: (offsetCell.isEnd ? "endOffset_" : "startOffset_") + row.index
-            width: DateTableMetrics.offsetWidth - DateTableMetrics.timeWidth
+            width: row.table.dayWidth
             anchors.verticalCenter: offsetCell.verticalCenter
             model: row.offsetLabels
             currentIndex: offsetCell.offset + row.offsetBase
@@ -157,8 +157,8 @@ Item {
             }
             Row {
                 id: weekRule
-                // The three boxes share what the time leaves of the start and end columns.
-                readonly property real boxRoom: width - DateTableMetrics.timeWidth - 3 * spacing
+                // Each box as wide as its longest entry; they share what the time leaves over.
+                readonly property real spare: (width - DateTableMetrics.timeWidth - 3 * spacing - row.table.weekRuleBoxesWidth) / 3
 
                 anchors.centerIn: parent
                 width: parent.width - 2 * Metrics.halfMargin
@@ -166,21 +166,21 @@ Item {
                 spacing: Metrics.halfMargin
                 DefaultCombobox {
                     objectName: "weekRuleDay_" + row.index
-                    width: weekRule.boxRoom * 0.28
+                    width: row.table.weekRuleBoxes[0] + weekRule.spare
                     model: DateRangeProvider.weekNumbers
                     currentIndex: row.model.weekRuleDay - 1
                     onActivated: index => row.write(DateRangeListModel.WeekRuleDayRole, index + 1)
                 }
                 DefaultCombobox {
                     objectName: "weekRuleWeekDay_" + row.index
-                    width: weekRule.boxRoom * 0.34
+                    width: row.table.weekRuleBoxes[1] + weekRule.spare
                     model: DateRangeProvider.weekDays
                     currentIndex: row.model.weekRuleWeekDay - 1
                     onActivated: index => row.write(DateRangeListModel.WeekRuleWeekDayRole, index + 1)
                 }
                 DefaultCombobox {
                     objectName: "weekRuleMonth_" + row.index
-                    width: weekRule.boxRoom * 0.38
+                    width: row.table.weekRuleBoxes[2] + weekRule.spare
                     model: DateRangeProvider.frequencies
                     currentIndex: row.model.weekRuleMonth
                     onActivated: index => row.write(DateRangeListModel.WeekRuleMonthRole, index)

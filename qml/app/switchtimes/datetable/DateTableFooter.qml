@@ -3,10 +3,11 @@ import Tarvino
 
 // The line that adds a range: choosing a type creates one from today to tomorrow at 00:00
 // (a yearly range on those days of 2008, the leap reference year). A holiday set chosen in the
-// set window becomes ranges too.
+// set pop-up becomes ranges too.
 Item {
     id: footer
 
+    required property var table
     required property var epViewController
     readonly property var entries: DateRangeProvider.dateRangeTypes(epViewController ? epViewController.hasExtendedDateRanges : false)
 
@@ -16,9 +17,7 @@ Item {
     implicitHeight: DateTableMetrics.rowHeight
 
     function openHolidaySets() {
-        const dialog = holidayDialog.createObject(footer)
-        dialog.closing.connect(() => dialog.destroy())
-        dialog.show()
+        holidayPopup.createObject(footer).open()
     }
     function create(type) {
         const today = Models.today()
@@ -39,8 +38,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         // Anchored, so that a right-to-left table puts it under its column too.
         anchors.left: parent.left
-        anchors.leftMargin: DateTableMetrics.numberWidth
-        width: DateTableMetrics.typeWidth
+        anchors.leftMargin: footer.table.columns.number + Metrics.halfMargin
+        width: footer.table.columns.type - 2 * Metrics.halfMargin
         model: footer.entries.map(entry => entry.text)
         // A choice of what to add, not a value.
         displayText: bindTr("DateRangeTable", "Neu")
@@ -50,23 +49,16 @@ Item {
         objectName: "applyHolidaySet"
         anchors.verticalCenter: parent.verticalCenter
         anchors.left: parent.left
-        anchors.leftMargin: DateTableMetrics.numberWidth + DateTableMetrics.typeWidth + Metrics.margin
+        anchors.leftMargin: footer.table.columns.number + footer.table.columns.type + Metrics.margin
         text: bindTr("Extra program", "Feiertagsset übernehmen")
         onClicked: footer.openHolidaySets()
     }
     Component {
-        id: holidayDialog
-        WindowDialog {
-            id: dialog
-            objectName: "holidayApplyDialog"
-            source: "qrc:/orvindal/Tarvino/app/holidays/HolidaySetEdition.qml"
-            properties: ({editMode: false})
-            minimumWidth: 768
-            minimumHeight: 550
-            Connections {
-                target: dialog.item
-                function onApplyHolidays(index) { footer.epViewController.createDateRangesForHolidaySet(index) }
-            }
+        id: holidayPopup
+        // Made anew each time, so that it shows the set chosen last.
+        HolidaySetApplyPopup {
+            onApplyHolidays: index => footer.epViewController.createDateRangesForHolidaySet(index)
+            onClosed: destroy()
         }
     }
 }

@@ -19,11 +19,22 @@ Column {
 
     signal rightClicked
 
+    // It stands over the rows that scroll under it: it hides them and takes their presses.
+    z: 2
+
     MouseArea {
         width: header.width
         height: titles.height + units.height
-        acceptedButtons: Qt.RightButton
-        onClicked: header.rightClicked()
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        onClicked: mouse => {
+            if (mouse.button === Qt.RightButton)
+                header.rightClicked()
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            color: Colors.white
+        }
 
         // As wide as the rows, so that a right-to-left table starts its columns on the same edge.
         Column {
@@ -74,13 +85,13 @@ Column {
                     }
                 }
                 Item { Layout.preferredWidth: header.table.columns.type }
+                // The start and the end, as wide as each other.
                 Repeater {
-                    model: [header.table.columns.start, header.table.columns.end]
+                    model: 2
                     Row {
-                        required property int modelData
-                        Layout.preferredWidth: modelData
+                        Layout.preferredWidth: header.table.columns.start
                         TableCenteredText {
-                            width: DateTableMetrics.dateWidth + Metrics.halfMargin
+                            width: header.table.dayWidth + Metrics.halfMargin
                             font.pixelSize: Metrics.fontSize.small
                             text: bindTr("DateRangeTable", "Datum")
                         }

@@ -11,7 +11,6 @@ QtObject {
     readonly property int typeWidth: 200
     readonly property int dateWidth: 130
     readonly property int timeWidth: 80
-    readonly property int offsetWidth: 210
     readonly property int durationWidth: 120
     readonly property int repeatWidth: 110
     readonly property int errorWidth: 180

@@ -18,15 +18,10 @@ Item {
     readonly property int switchCount: stViewController ? stViewController.switchCount : 0
     // "Start" and "Ende" with wider columns.
     readonly property bool fixedLayout: astroMode || (lightMode && !hasImpuls && !hasZyclus)
-    // What a shown box needs for the entries a hidden one measures: a hidden box leaves its
-    // indicator out of its padding.
-    function boxWidth(measure) {
-        return measure.contentNeededWidth + measure.indicator.width + measure.spacing
-    }
     readonly property var columns: ({
         number: SwitchTableMetrics.numberWidth + Metrics.margin,
-        type: Math.max(3 * SwitchTableMetrics.typeWidth, boxWidth(typeMeasure) + 2 * Metrics.halfMargin),
-        state: Math.max(2 * SwitchTableMetrics.stateWidth, boxWidth(endMeasure) + 2 * Metrics.halfMargin),
+        type: Math.max(3 * SwitchTableMetrics.typeWidth, typeMeasure.boxWidth + 2 * Metrics.halfMargin),
+        state: Math.max(2 * SwitchTableMetrics.stateWidth, endMeasure.boxWidth + 2 * Metrics.halfMargin),
         time: 2 * SwitchTableMetrics.timeWidth + (fixedLayout ? Metrics.largeMargin : 0),
         weekday: 7 * dayButtonWidth + 6 * SwitchTableMetrics.weekdaySpacing
                  + 2 * Metrics.margin,
@@ -113,33 +108,23 @@ Item {
         font.styleName: Fonts.bold
         font.pixelSize: Metrics.fontSize.defaultSize
     }
-    // Never shown: they measure the widest type and end of a row for their columns (see
-    // boxWidth()).
-    DefaultCombobox {
+    // The widest type and end of a row, for their columns.
+    TableColumnMeasure {
         id: typeMeasure
-        visible: false
         model: [bindTr("SwitchTimeTable", "Schaltzeit"), bindTr("SwitchTimeTable", "Impuls"),
                 bindTr("SwitchTimeTable", "Zyklus"), bindTr("Generic", "Fix Ein"), bindTr("Generic", "Fix Aus")]
     }
-    DefaultCombobox {
+    TableColumnMeasure {
         id: endMeasure
-        visible: false
         model: [bindTr("SwitchTimeTable", "Ende"), bindTr("SwitchTimeTable", "Endlos")]
     }
 
-    ListView {
+    TableListView {
         id: list
         objectName: "switchTable"
         anchors.fill: parent
-        clip: true
         model: root.undoModel
-        boundsBehavior: Flickable.StopAtBounds
-        contentWidth: Math.max(width, root.tableWidth)
-        flickableDirection: Flickable.AutoFlickIfNeeded
-        // A right-to-left table starts at its right end, where its first column is.
-        onContentWidthChanged: contentX = LayoutMirroring.enabled ? contentWidth - width : 0
-        ScrollBar.vertical: ScrollBar {}
-        ScrollBar.horizontal: ScrollBar {}
+        tableWidth: root.tableWidth
         header: SwitchTableHeader {
             table: root
             width: list.contentWidth
