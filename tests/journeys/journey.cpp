@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QThread>
+#include <QtQuickTest/quicktest.h>
 #include <algorithm>
 
 #include "view.h"
@@ -323,7 +324,15 @@ QQuickItem* Journey::search(const QString& nameOrText) const
 bool Journey::reveal(QQuickItem* control) const
 {
     QQuickItem* page = scrollingParent(control);
-    for (int turn = 0; page && turn < 12 && !isShown(control); ++turn) {
+    if (!page)
+        return false;
+    // A page just made gets its size at the window's next polish. Dragged before, it had no room
+    // to drag in: the press and the release fell on one point, a click on the control at its edge.
+    if (QQuickTest::qIsPolishScheduled(page->window()))
+        QQuickTest::qWaitForPolish(page->window());
+    if (page->height() < control->height())
+        return false;
+    for (int turn = 0; turn < 12 && !isShown(control); ++turn) {
         const QPointF middle = control->mapToItem(page, QPointF(control->width() / 2, control->height() / 2));
         const double down = beyond(middle.y(), page->height(), control->height());
         // Sideways only where the page is wider than the view: across any other one nothing

@@ -9,6 +9,9 @@ ListView {
     property real tableWidth
 
     clip: true
+    // Rows are made when they come into sight, never ahead in the background: Qt 6.4 crashes
+    // deleting a row with a combo box whose background making was cancelled by a new model.
+    cacheBuffer: 0
     boundsBehavior: Flickable.StopAtBounds
     contentWidth: Math.max(width, tableWidth)
     flickableDirection: Flickable.AutoFlickIfNeeded
