@@ -104,6 +104,9 @@ class TestViewTextFit : public ExtraProgramFixture {
         return cut;
     }
 
+    // The date ranges made by openProject().
+    static constexpr int DateRows = 6;
+
     // A project in the program view with a row of each kind in the switch table and in the date
     // table of the first extra program; the feasts' rows run from Good Friday to the day before
     // Easter Sunday and over the days around the Chinese New Year.
@@ -195,8 +198,19 @@ private slots:
         QFETCH(int, language);
         harness->app().languageService()->setCurrentLanguage(language);
         QVERIFY(chooseProgram(1));
-        QVERIFY(ViewHarness::waitFor([this] { return item(QStringLiteral("dateRow_5")) != nullptr; }));
-        QStringList cut = cutTexts(QStringLiteral("dateTable"));
+        // The table makes its rows as they come into sight: each is scrolled there in turn.
+        QQuickItem* table = nullptr;
+        QVERIFY(ViewHarness::waitFor([&] { return (table = item(QStringLiteral("dateTable"))) != nullptr; }));
+        QStringList cut;
+        for (int row = 0; row < DateRows; ++row) {
+            // At the bottom (ListView.End), clear of the header that stays in view.
+            QVERIFY(QMetaObject::invokeMethod(table, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 2)));
+            const QString name = QStringLiteral("dateRow_%1").arg(row);
+            QVERIFY2(ViewHarness::waitFor([&] { return item(name) != nullptr; }), qPrintable(name));
+            cut += cutTexts(name);
+        }
+        cut += cutTexts(QStringLiteral("dateTableHeader"));
+        cut.removeDuplicates();
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
 
         QVERIFY(QMetaObject::invokeMethod(item(QStringLiteral("dateTableFooter")), "openHolidaySets"));
