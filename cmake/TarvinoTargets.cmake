@@ -48,7 +48,7 @@ endfunction()
 # west of UTC and once in a zone with a half-hour offset, where a time that passes through UTC or
 # local time on its way shows up as a shifted hour or day.
 set(TARVINO_ZONED_AREAS qml journeys extraprograms astro report switchprogram storage devices
-    holidays clipboard project)
+    holidays clipboard project shell)
 set(TARVINO_TEST_ZONES "los_angeles=America/Los_Angeles" "kolkata=Asia/Kolkata")
 
 # tarvino_register_test(<test name> <executable target> [ENV VAR=value ...] [ARGS ...])

@@ -25,6 +25,8 @@
 #include "projectfiles.h"
 #include "storedrows.h"
 
+#include <utils/wallclock.h>
+
 // A project's life in the program: created from the form, edited, saved to a project file, read
 // back by a second run of the program, imported, duplicated and sent.
 namespace {
@@ -47,7 +49,8 @@ void edit(ProjectController& project) {
     project.setWiSoHour(3);
     project.metadataController()->setProjectTitle(QStringLiteral("Hall lights"));
     project.channel(1)->setOperatingHour(1234);
-    project.setChannelChangeoverTime(QDateTime(QDate::currentDate(), QTime(5, 30)));
+    // A time of day as the views hand it over: the wall-clock reading of today.
+    project.setChannelChangeoverTime(utils::WallClock::todayAt(QTime(5, 30)));
 }
 
 // The program's two runs: "create <folder>" makes, edits and saves a project; "<file> read
