@@ -71,9 +71,8 @@ devices::Device model(int ot2)
 SerialProtocol::SerialProtocol(QObject* parent)
     : QObject(parent)
 {
-    m_replyTimer.setSingleShot(true);
-    m_replyTimer.setInterval(ReplyTimeoutMs);
-    connect(&m_replyTimer, &QTimer::timeout, this, &SerialProtocol::replyTimedOut);
+    m_replyTimer.setInterval(ReplyTickMs);
+    connect(&m_replyTimer, &QTimer::timeout, this, &SerialProtocol::replyTimerTicked);
 }
 
 SerialProtocol::~SerialProtocol()
@@ -215,13 +214,7 @@ void SerialProtocol::sendNext()
     m_current = m_requests.dequeue();
     m_waiting = true;
     m_line->write(SerialFrame::make(m_current.code, m_current.payload));
-    m_timeoutWasLate = false;
-    startReplyTimer();
-}
-
-void SerialProtocol::startReplyTimer()
-{
-    m_replyClock.start();
+    m_replyTicks = 0;
     m_replyTimer.start();
 }
 
@@ -264,15 +257,13 @@ void SerialProtocol::readLine()
     m_buffer.clear(); // nothing asked: a late reply
 }
 
-void SerialProtocol::replyTimedOut()
+void SerialProtocol::replyTimerTicked()
 {
-    // A time-out that comes late means this thread was held up: the reply may be waiting unread,
-    // so the device gets its time once more, counted from now.
-    if (m_replyClock.elapsed() > ReplyTimeoutMs + LateTimeoutMs && !m_timeoutWasLate) {
-        m_timeoutWasLate = true;
-        startReplyTimer();
+    // Counted in ticks, not by the clock: while this thread is held up no ticks come, and a reply
+    // waiting unread behind the hold-up is read before the device's time runs out.
+    if (++m_replyTicks < ReplyTimeoutMs / ReplyTickMs)
         return;
-    }
+    m_replyTimer.stop();
     qCWarning(serialLog) << "No reply from the device to request" << m_current.code;
     m_waiting = false;
     fail(BadBehaviorError);

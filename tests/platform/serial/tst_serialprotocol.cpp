@@ -442,15 +442,23 @@ private slots:
     }
 
     // The program's thread held up while the device answers (a busy window): the reply waiting
-    // unread when the time-out comes late still counts.
+    // unread behind the hold-up still counts.
+    void aReplyWaitingBehindABusyThreadCounts_data()
+    {
+        QTest::addColumn<int>("stallMs");
+        QTest::newRow("a little past the time-out") << SerialProtocol::ReplyTimeoutMs * 11 / 10;
+        QTest::newRow("well past the time-out") << SerialProtocol::ReplyTimeoutMs * 3;
+    }
+
     void aReplyWaitingBehindABusyThreadCounts()
     {
+        QFETCH(int, stallMs);
         SocketLine line;
         bool heldUp = false;
         // Connected before the device's front end, so the thread stalls before the device reads.
-        connect(&line.device, &QIODevice::readyRead, this, [&heldUp] {
+        connect(&line.device, &QIODevice::readyRead, this, [&heldUp, stallMs] {
             if (!std::exchange(heldUp, true))
-                QThread::msleep(SerialProtocol::ReplyTimeoutMs * 3 / 2);
+                QThread::msleep(stallMs);
         });
         devicesim::SimulatedDevice simulated(device(111), QStringLiteral("7"));
         simulated.setMemory(simulated.activeBankAddress(), projectImage(111));

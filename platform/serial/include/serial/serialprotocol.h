@@ -3,7 +3,6 @@
 #include <utils/singleton.h>
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QQueue>
@@ -103,9 +102,8 @@ private:
     void request(quint8 code, const QByteArray& payload, SerialError refusal,
                  std::function<SerialError(const QByteArray&)> take, bool step = false);
     void sendNext();
-    void startReplyTimer();
     void readLine();
-    void replyTimedOut();
+    void replyTimerTicked();
     SerialError identified(int ot2, int activeBank);
     void queueTransfer(int ot2, int activeBank);
     void queueRead(int start, int size);
@@ -128,10 +126,9 @@ private:
     Request m_current;
     bool m_waiting = false;
     QByteArray m_buffer;
-    static constexpr int LateTimeoutMs = 250;
+    static constexpr int ReplyTickMs = 50;
     QTimer m_replyTimer;
-    QElapsedTimer m_replyClock;
-    bool m_timeoutWasLate = false;
+    int m_replyTicks = 0;
     int m_steps = 0;
     int m_stepsDone = 0;
     bool m_writesInPlace = false;
