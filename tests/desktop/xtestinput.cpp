@@ -100,14 +100,35 @@ bool XTestInput::press(Qt::MouseButton button)
 {
     syncWithProgram();
     XTestFakeButtonEvent(m_display, buttonNumber(button), True, CurrentTime);
-    return settle();
+    return buttonIs(button, true) && settle();
 }
 
 bool XTestInput::release(Qt::MouseButton button)
 {
     syncWithProgram();
     XTestFakeButtonEvent(m_display, buttonNumber(button), False, CurrentTime);
-    return settle();
+    return buttonIs(button, false) && settle();
+}
+
+// The window manager grabs a click into a window it does not focus yet and holds the pointer's
+// events back until it has focused the window; the message that settle() sends is not held
+// back, and would arrive before them. The next event, made then, went out behind the held ones:
+// a release came after the next move, at its place. The server counts the button as down or up
+// once it has passed the event on.
+bool XTestInput::buttonIs(Qt::MouseButton button, bool down) const
+{
+    const unsigned int mask = Button1Mask << (buttonNumber(button) - 1);
+    return QTest::qWaitFor([&] {
+        Window root = 0;
+        Window child = 0;
+        int rootX = 0;
+        int rootY = 0;
+        int x = 0;
+        int y = 0;
+        unsigned int buttons = 0;
+        XQueryPointer(m_display, DefaultRootWindow(m_display), &root, &child, &rootX, &rootY, &x, &y, &buttons);
+        return ((buttons & mask) != 0) == down;
+    }, 10000);
 }
 
 bool XTestInput::click(QPoint position, Qt::MouseButton button)

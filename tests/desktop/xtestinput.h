@@ -41,6 +41,7 @@ public:
 private:
     bool keyCode(unsigned long keysym, bool shifted, Qt::KeyboardModifiers modifiers);
     void send(unsigned int keycode, bool down);
+    bool buttonIs(Qt::MouseButton button, bool down) const;
     bool settle();
 
     Display* m_display = nullptr;
