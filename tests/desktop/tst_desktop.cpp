@@ -14,6 +14,9 @@
 #include "view.h"
 #include "xsession.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 // The program on a desktop, as a user's mouse and keyboard reach it through the X server and
 // the window manager: combo boxes in the main window, in a pop-up and in a dialog window, the
 // first click and key after a dialog window closed, undo after the save dialog, and the week
@@ -192,6 +195,19 @@ private slots:
     }
 };
 
+// The GL driver the X platform loaded is unloaded at exit while its globals still hold blocks,
+// which the leak check, run after that, would count as lost: every library loaded stays.
+static void keepLibrariesLoaded()
+{
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name)
+                dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
 int main(int argc, char* argv[])
 {
     // The X server and its window manager first: the application opens its windows there.
@@ -202,7 +218,9 @@ int main(int argc, char* argv[])
     }
     QApplication application(argc, argv);
     Desktop test;
-    return QTest::qExec(&test, argc, argv);
+    const int result = QTest::qExec(&test, argc, argv);
+    keepLibrariesLoaded();
+    return result;
 }
 
 #include "tst_desktop.moc"
