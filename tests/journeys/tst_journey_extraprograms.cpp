@@ -28,7 +28,9 @@ private:
     // The row's error text once it is `error`.
     bool showsError(int row, const QString& error) const
     {
-        return ViewHarness::waitFor([&] { return user->text(QStringLiteral("rangeError_%1").arg(row)) == error; });
+        // The cell first: a cell not found would read as no error.
+        const QString cell = QStringLiteral("rangeError_%1").arg(row);
+        return ViewHarness::waitFor([&] { return user->shows(cell) && user->text(cell) == error; });
     }
 
 private slots:
