@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Tarvino
 
 // The date ranges of an extra program as an editable table: a row per range in list order, the

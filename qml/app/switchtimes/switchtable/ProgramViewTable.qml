@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Tarvino
 
 // The switch times of the selected program as an editable table: a row per switch time, the
