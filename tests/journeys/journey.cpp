@@ -544,8 +544,8 @@ void Journey::answerFileDialog(const QString& path)
         }
         // The path in its name field, over the name it proposes, as if typed and confirmed.
         // Keys would depend on the dialog's window becoming active, which a window manager
-        // decides.
-        dialog->selectFile(path);
+        // decides; selectFile() leaves the field alone once it has the focus.
+        name->setText(path);
         QMetaObject::invokeMethod(dialog, "accept");
     });
 }

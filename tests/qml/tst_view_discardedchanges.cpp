@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QQuickItem>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
@@ -239,8 +240,10 @@ private:
         QVERIFY(ProjectFiles::writeProjectFile(path, file));
         QTimer dialogs;
         connect(&dialogs, &QTimer::timeout, [path] {
-            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-                dialog->selectFile(path);
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            // Typed into the name field: selectFile() leaves the field alone once it has the focus.
+            if (auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr) {
+                name->setText(path);
                 QMetaObject::invokeMethod(dialog, "accept");
             }
         });
