@@ -18,7 +18,20 @@ ApplicationWindow {
     title: ClientConfig.details.displayedName
     LayoutMirroring.enabled: localeService.isRightToLeft
     LayoutMirroring.childrenInherit: true
-    header: AppToolBar { stack: stack }
+    // The tool bar shows nothing before the first view, so it is made with that view, after
+    // the first frame: its texts and tool tip would load fonts for a frame that hides them.
+    // Its place comes first all the same, so Tab still reaches it before the view.
+    header: Loader {
+        objectName: "toolBarPlace"
+        active: window.started
+        visible: item !== null && item.shown
+        // The window gives the place its width without marking it as set, so the loader
+        // would not pass it on.
+        sourceComponent: AppToolBar {
+            width: parent ? parent.width : 0
+        }
+        onLoaded: item.stack = stack
+    }
 
     // Asked by the native main window before it closes: it closes at once when nothing is
     // unsaved, else the program ends after the user has decided.
@@ -303,6 +316,9 @@ ApplicationWindow {
         // The native window keeps its menus while the layout previews a phone or tablet: they
         // lead back to the settings.
         menus = desktopMenu.menus
+        // The program's faces are registered before the native menu bar measures its text:
+        // fontconfig's match for the default face may be one of them.
+        void Fonts.defaultFamily
         WindowLayout.setupLayout(window, onDesktopClosing)
     }
 

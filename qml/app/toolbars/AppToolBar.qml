@@ -69,8 +69,11 @@ ToolBar {
         }
     }
 
+    // Only while a view wants it; the place that holds the bar hides with it.
+    readonly property bool shown: view !== null && view.showToolbar
+
     implicitHeight: Metrics.toolbar.barHeight
-    visible: view !== null && view.showToolbar
+    visible: shown
     padding: 0
     leftPadding: Metrics.margin
     rightPadding: Metrics.margin
