@@ -544,7 +544,9 @@ void Journey::answerFileDialog(const QString& path)
         }
         // The path in its name field, over the name it proposes, as if typed and confirmed.
         // Keys would depend on the dialog's window becoming active, which a window manager
-        // decides; selectFile() leaves the field alone once it has the focus.
+        // decides. selectFile() drops the file the dialog had selected but leaves the field
+        // alone once it has the focus.
+        dialog->selectFile(path);
         name->setText(path);
         QMetaObject::invokeMethod(dialog, "accept");
     });

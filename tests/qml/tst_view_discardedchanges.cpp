@@ -241,8 +241,10 @@ private:
         QTimer dialogs;
         connect(&dialogs, &QTimer::timeout, [path] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            // Typed into the name field: selectFile() leaves the field alone once it has the focus.
+            // selectFile() drops the file the dialog had selected but leaves the name field alone
+            // once it has the focus.
             if (auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr) {
+                dialog->selectFile(path);
                 name->setText(path);
                 QMetaObject::invokeMethod(dialog, "accept");
             }
