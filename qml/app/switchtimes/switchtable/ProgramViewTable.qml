@@ -29,12 +29,12 @@ Item {
         error: 2 * SwitchTableMetrics.errorWidth
     })
     // Wide enough for the language's short day names in the chips' medium face, with a margin
-    // that keeps each name off its neighbour.
+    // that keeps each name inside the chip's round ends.
     readonly property int dayButtonWidth: {
         let widest = 0
         for (const name of calendarSettings.shortWeekDaysUnordered)
             widest = Math.max(widest, dayMetrics.advanceWidth(name))
-        return Math.max(SwitchTableMetrics.weekdayButtonWidth, Math.ceil(widest) + 2 * Metrics.halfMargin)
+        return Math.max(SwitchTableMetrics.weekdayButtonWidth, Math.ceil(widest) + 2 * Metrics.margin)
     }
     // The columns side by side; narrower windows scroll the table sideways.
     readonly property real tableWidth: columns.number + columns.type + columns.state + columns.time + columns.weekday

@@ -19,6 +19,9 @@ Column {
     property real buttonWidth: SwitchTableMetrics.weekdayButtonWidth
 
     readonly property int buttonHeight: showStart && showEnd ? 22 : 30
+    // Keeps a day's name off the chip's round ends, which its text would otherwise fill, as far
+    // as the chip has room beside the name.
+    readonly property real namePadding: buttonHeight / 4
     readonly property int startCount: startDays.filter(day => day).length
     readonly property bool endFollowsStart: selectEnd && startCount !== 1
 
@@ -42,6 +45,7 @@ Column {
                 objectName: "startDay_" + day
                 width: picker.buttonWidth
                 height: picker.buttonHeight
+                horizontalPadding: Math.max(0, Math.min(picker.namePadding, (width - implicitContentWidth) / 2))
                 checkable: false
                 text: calendarSettings.shortWeekDaysUnordered[day] || ""
                 checked: picker.startDays[day]
@@ -66,6 +70,7 @@ Column {
                 objectName: "endDay_" + day
                 width: picker.buttonWidth
                 height: picker.buttonHeight
+                horizontalPadding: Math.max(0, Math.min(picker.namePadding, (width - implicitContentWidth) / 2))
                 checkable: false
                 text: calendarSettings.shortWeekDaysUnordered[day] || ""
                 checked: picker.endFollowsStart ? picker.startDays[day] : picker.endDays[day]
