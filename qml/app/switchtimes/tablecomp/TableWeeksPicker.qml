@@ -19,9 +19,6 @@ Column {
     property real buttonWidth: SwitchTableMetrics.weekdayButtonWidth
 
     readonly property int buttonHeight: showStart && showEnd ? 22 : 30
-    // Keeps a day's name off the chip's round ends, which its text would otherwise fill, as far
-    // as the chip has room beside the name.
-    readonly property real namePadding: buttonHeight / 4
     readonly property int startCount: startDays.filter(day => day).length
     readonly property bool endFollowsStart: selectEnd && startCount !== 1
 
@@ -29,6 +26,20 @@ Column {
     signal notifyEndChanged(var days)
 
     spacing: 2
+
+    // One day of a row, the n-th button from the week's first day.
+    component DayChip: WeekPickerButton {
+        required property int index
+        readonly property int day: picker.dayAt(index)
+
+        width: picker.buttonWidth
+        height: picker.buttonHeight
+        // Keeps the name off the chip's round ends, which its text would otherwise fill, as far
+        // as the chip has room beside the name.
+        horizontalPadding: Math.max(0, Math.min(picker.buttonHeight / 4, (width - implicitContentWidth) / 2))
+        checkable: false
+        text: calendarSettings.shortWeekDaysUnordered[day] || ""
+    }
 
     function dayAt(button) {
         return (button + startDayOffset) % 7
@@ -39,15 +50,8 @@ Column {
         spacing: SwitchTableMetrics.weekdaySpacing
         Repeater {
             model: 7
-            WeekPickerButton {
-                required property int index
-                readonly property int day: picker.dayAt(index)
+            DayChip {
                 objectName: "startDay_" + day
-                width: picker.buttonWidth
-                height: picker.buttonHeight
-                horizontalPadding: Math.max(0, Math.min(picker.namePadding, (width - implicitContentWidth) / 2))
-                checkable: false
-                text: calendarSettings.shortWeekDaysUnordered[day] || ""
                 checked: picker.startDays[day]
                 onClicked: {
                     const days = picker.exclusiveSelection ? [false, false, false, false, false, false, false]
@@ -64,15 +68,8 @@ Column {
         enabled: !picker.endFollowsStart
         Repeater {
             model: 7
-            WeekPickerButton {
-                required property int index
-                readonly property int day: picker.dayAt(index)
+            DayChip {
                 objectName: "endDay_" + day
-                width: picker.buttonWidth
-                height: picker.buttonHeight
-                horizontalPadding: Math.max(0, Math.min(picker.namePadding, (width - implicitContentWidth) / 2))
-                checkable: false
-                text: calendarSettings.shortWeekDaysUnordered[day] || ""
                 checked: picker.endFollowsStart ? picker.startDays[day] : picker.endDays[day]
                 onClicked: {
                     if (picker.endDays[day])
