@@ -1080,9 +1080,13 @@ ViewHarness::Options windowOf(QSize size)
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
-    const QDir output(application.arguments().value(1, QStringLiteral("docs/screenshots")));
-    chosenScenes = application.arguments().mid(2);
+    // The program opens a project file named on its command line: the scenes' own arguments are
+    // none, so the application object is made without them.
+    const QDir output(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots"));
+    for (int index = 2; index < argc; ++index)
+        chosenScenes << QString::fromLocal8Bit(argv[index]);
+    int programArgc = 1;
+    QApplication application(programArgc, argv);
     if (!output.mkpath(QStringLiteral("."))) {
         QTextStream(stderr) << "Cannot make the folder " << output.path() << "\n";
         return 1;
